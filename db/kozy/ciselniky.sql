@@ -1,0 +1,177 @@
+SET NAMES utf8mb4;
+
+-- Code lists of the goats register. Re-runnable: every list is emptied and filled anew.
+
+DELETE FROM kodudal;
+DELETE FROM tabstat;
+DELETE FROM plemena;
+DELETE FROM podkrvi;
+DELETE FROM cpohl;
+DELETE FROM DruhProd;
+DELETE FROM prepravca;
+
+-- Event codes. Typ: P arrival, O departure. PreEdit of arrivals: 0 from a registered holder or
+-- cancellation of such a departure, 1 birth, 2 older living animal, 3 import, 4 birth after ET,
+-- 5/8/9 cancellation of a departure 40-41 / 51-61 / 80, 6 sex correction, 7 correction of data.
+-- PreEdit of departures: 0 to a registered holder, 3 export or import cancellation, 4 temporary farm,
+-- 1 no destination. Udal_ID values are fixed: the program refers to several of them directly.
+INSERT INTO kodudal (Udal_ID, Kod, Popis, Typ, Poznamka, PreEdit, Pohl, platny, PreHlasenie) VALUES
+  (1, '03', '03 Narodenie kozlíka', 'P', 'narodenie', '1', '2', 1, 'A'),
+  (2, '04', '04 Narodenie kozičky', 'P', 'narodenie', '1', '1', 1, 'A'),
+  (3, '11', '11 Narodenie kozlíka po embryotransfere', 'P', 'narodenie po ET', '4', '2', 1, 'A'),
+  (4, '12', '12 Narodenie kozičky po embryotransfere', 'P', 'narodenie po ET', '4', '1', 1, 'A'),
+  (5, '21', '21 Zaradenie staršieho žijúceho capa', 'P', 'zaradenie staršieho', '2', '2', 1, 'A'),
+  (6, '22', '22 Zaradenie staršej žijúcej kozy', 'P', 'zaradenie staršieho', '2', '1', 1, 'A'),
+  (7, '23', '23 Zaradenie staršieho žijúceho kastráta', 'P', 'zaradenie staršieho', '2', '2', 1, 'A'),
+  (8, '00', '00 Prísun od registrovaného držiteľa (premiestnenie)', 'P', 'premiestnenie', '0', '', 1, 'N'),
+  (9, '30', '30 Prevzatie stavu zvierat z CEHZ', 'P', 'prevzatie z CEHZ', '0', '', 1, 'N'),
+  (10, '39', '39 Oprava evidovaných údajov', 'P', 'oprava evid. údajov', '7', '', 1, 'A'),
+  (11, '31', '31 Oprava pohlavia na samca', 'P', 'oprava pohlavia', '6', '2', 1, 'A'),
+  (12, '32', '32 Oprava pohlavia na samicu', 'P', 'oprava pohlavia', '6', '1', 1, 'A'),
+  (13, '45', '45 Zrušenie omylom zapísanej straty alebo úhynu (odsun 40, 41)', 'P', 'zrušenie omylom', '5', '', 1, 'A'),
+  (14, '55', '55 Zrušenie omylom zapísaného utratenia alebo porážky (odsun 51, 61)', 'P', 'zrušenie omylom', '8', '', 1, 'A'),
+  (15, '85', '85 Zrušenie omylom zapísaného exportu (odsun 80)', 'P', 'zrušenie exportu', '9', '', 1, 'A'),
+  (16, '97', '97 Zrušenie omylom zapísaného odsunu registrovanému držiteľovi', 'P', 'zrušenie premiestnenia', '0', '', 1, 'N'),
+  (17, '88', '88 Zrušenie omylom zapísaného premiestnenia na dočasnú farmu', 'P', 'zrušenie dočas. farmy', '0', '', 1, 'N'),
+  (18, '10', '10 Prísun z farmy iného registrovaného držiteľa', 'P', 'prísun z inej farmy', '0', '', 1, 'A'),
+  (19, '00', '00 Odsun registrovanému držiteľovi (premiestnenie)', 'O', 'premiestnenie', '0', '', 1, 'N'),
+  (20, '40', '40 Strata alebo krádež zvieraťa', 'O', 'strata', '1', '', 1, 'A'),
+  (21, '41', '41 Úhyn', 'O', 'úhyn', '1', '', 1, 'A'),
+  (22, '51', '51 Utratenie (nariadené alebo nútené)', 'O', 'utratenie', '1', '', 1, 'A'),
+  (23, '61', '61 Porážka (na bitúnku alebo domáca)', 'O', 'porážka', '1', '', 1, 'A'),
+  (24, '73', '73 Premiestnenie kozlíka na dočasnú farmu', 'O', 'dočasná farma', '4', '2', 1, 'N'),
+  (25, '74', '74 Premiestnenie kozičky na dočasnú farmu', 'O', 'dočasná farma', '4', '1', 1, 'N'),
+  (26, '99', '99 Zrušenie omylom zapísaného narodenia alebo zaradenia', 'O', 'zrušenie narodenia', '1', '', 1, 'A'),
+  (27, '67', '67 Prísun capa alebo kozlíka na bitúnok', 'P', 'prísun na bitúnok', '2', '2', 1, 'A'),
+  (28, '68', '68 Prísun kozy alebo kozičky na bitúnok', 'P', 'prísun na bitúnok', '2', '1', 1, 'A'),
+  (29, '70', '70 Vyradenie z evidencie pri prevzatí stavu z CEHZ', 'O', 'vyradenie', '1', '', 1, 'N'),
+  (30, '80', '80 Export', 'O', 'export', '3', '', 1, 'A'),
+  (31, '93', '93 Zrušenie omylom zapísaného prísunu od registrovaného držiteľa', 'O', 'zrušenie prísunu', '0', '', 1, 'N'),
+  (32, '96', '96 Zrušenie omylom zapísaného importu', 'O', 'zrušenie importu', '3', '', 1, 'A'),
+  (34, '81', '81 Import samca', 'P', 'import', '3', '2', 1, 'A'),
+  (35, '82', '82 Import samice', 'P', 'import', '3', '1', 1, 'A');
+
+-- Countries; EU: A = member state of the European Union, N = other.
+INSERT INTO tabstat (KodSt, NazSt, EU) VALUES
+  ('AT', 'Rakúsko', 'A'),
+  ('BE', 'Belgicko', 'A'),
+  ('BG', 'Bulharsko', 'A'),
+  ('CY', 'Cyprus', 'A'),
+  ('CZ', 'Česko', 'A'),
+  ('DE', 'Nemecko', 'A'),
+  ('DK', 'Dánsko', 'A'),
+  ('EE', 'Estónsko', 'A'),
+  ('ES', 'Španielsko', 'A'),
+  ('FI', 'Fínsko', 'A'),
+  ('FR', 'Francúzsko', 'A'),
+  ('GR', 'Grécko', 'A'),
+  ('HR', 'Chorvátsko', 'A'),
+  ('HU', 'Maďarsko', 'A'),
+  ('IE', 'Írsko', 'A'),
+  ('IT', 'Taliansko', 'A'),
+  ('LT', 'Litva', 'A'),
+  ('LU', 'Luxembursko', 'A'),
+  ('LV', 'Lotyšsko', 'A'),
+  ('MT', 'Malta', 'A'),
+  ('NL', 'Holandsko', 'A'),
+  ('PL', 'Poľsko', 'A'),
+  ('PT', 'Portugalsko', 'A'),
+  ('RO', 'Rumunsko', 'A'),
+  ('SE', 'Švédsko', 'A'),
+  ('SI', 'Slovinsko', 'A'),
+  ('SK', 'Slovensko', 'A'),
+  ('IS', 'Island', 'N'),
+  ('LI', 'Lichtenštajnsko', 'N'),
+  ('NO', 'Nórsko', 'N'),
+  ('CH', 'Švajčiarsko', 'N'),
+  ('GB', 'Spojené kráľovstvo', 'N'),
+  ('UA', 'Ukrajina', 'N'),
+  ('RS', 'Srbsko', 'N'),
+  ('TR', 'Turecko', 'N'),
+  ('AL', 'Albánsko', 'N'),
+  ('BA', 'Bosna a Hercegovina', 'N'),
+  ('ME', 'Čierna Hora', 'N'),
+  ('MK', 'Severné Macedónsko', 'N'),
+  ('MD', 'Moldavsko', 'N'),
+  ('BY', 'Bielorusko', 'N'),
+  ('RU', 'Rusko', 'N'),
+  ('GE', 'Gruzínsko', 'N'),
+  ('AM', 'Arménsko', 'N'),
+  ('AZ', 'Azerbajdžan', 'N'),
+  ('KZ', 'Kazachstan', 'N'),
+  ('IL', 'Izrael', 'N'),
+  ('JO', 'Jordánsko', 'N'),
+  ('LB', 'Libanon', 'N'),
+  ('SA', 'Saudská Arábia', 'N'),
+  ('AE', 'Spojené arabské emiráty', 'N'),
+  ('KW', 'Kuvajt', 'N'),
+  ('QA', 'Katar', 'N'),
+  ('EG', 'Egypt', 'N'),
+  ('LY', 'Líbya', 'N'),
+  ('DZ', 'Alžírsko', 'N'),
+  ('MA', 'Maroko', 'N'),
+  ('TN', 'Tunisko', 'N'),
+  ('US', 'Spojené štáty americké', 'N'),
+  ('CA', 'Kanada', 'N'),
+  ('AU', 'Austrália', 'N'),
+  ('NZ', 'Nový Zéland', 'N'),
+  ('ZA', 'Juhoafrická republika', 'N'),
+  ('CN', 'Čína', 'N');
+
+-- Breeds (X = crossbreed or breed not determined).
+INSERT INTO plemena (kodpl12, nazov) VALUES
+  ('BK', 'biela krátkosrstá'),
+  ('HK', 'hnedá krátkosrstá'),
+  ('SA', 'sánska'),
+  ('AL', 'alpínska'),
+  ('BU', 'búrska'),
+  ('AN', 'anglonúbijská'),
+  ('TO', 'toggenburská'),
+  ('KA', 'kašmírska'),
+  ('AG', 'angorská'),
+  ('KM', 'kamerunská'),
+  ('LM', 'lamancha'),
+  ('MG', 'murciano-granadina'),
+  ('GU', 'guernseyská'),
+  ('KR', 'karpatská'),
+  ('NT', 'nigérijská trpasličia'),
+  ('DA', 'damascénska'),
+  ('SR', 'srnčia'),
+  ('PO', 'poitevinská'),
+  ('X', 'kríženec, neurčené plemeno');
+
+-- Blood shares in percent: 00 one breed, 01-04 two, 05-09 three, 10-14 four breeds.
+INSERT INTO podkrvi (CisKod, Pl1, Pl2, Pl3, Pl4) VALUES
+  ('00', 100, 0, 0, 0),
+  ('01', 87.5, 12.5, 0, 0),
+  ('02', 75, 25, 0, 0),
+  ('03', 62.5, 37.5, 0, 0),
+  ('04', 50, 50, 0, 0),
+  ('05', 75, 12.5, 12.5, 0),
+  ('06', 62.5, 25, 12.5, 0),
+  ('07', 50, 37.5, 12.5, 0),
+  ('08', 50, 25, 25, 0),
+  ('09', 37.5, 37.5, 25, 0),
+  ('10', 62.5, 12.5, 12.5, 12.5),
+  ('11', 50, 25, 12.5, 12.5),
+  ('12', 37.5, 37.5, 12.5, 12.5),
+  ('13', 37.5, 25, 25, 12.5),
+  ('14', 25, 25, 25, 25);
+
+INSERT INTO cpohl (Pohl, Popis) VALUES
+  ('1', 'samica'),
+  ('2', 'samec');
+
+-- Production types.
+INSERT INTO DruhProd (kod, popis) VALUES
+  ('M', 'mäso'),
+  ('L', 'mlieko'),
+  ('S', 'srsť'),
+  ('K', 'kombinov.'),
+  ('P', 'plemenitba');
+
+-- Example carriers; the user keeps this list in the program.
+INSERT INTO prepravca (RegCislo, Nazov, RegZnacVozidla) VALUES
+  ('SK-T1-00417', 'Ján Hrivnák - preprava zvierat', 'ZV482BK'),
+  ('SK-T2-00126', 'AGROTRANS Liptov s.r.o.', 'LM315CT'),
+  ('SK-T1-00893', 'Dopravné družstvo Podpoľanie', 'DT207AB');

@@ -1,0 +1,6 @@
+#include "browse/Spustenie.h"
+
+int main(int argc, char **argv)
+{
+    return spustiProgram(argc, argv);
+}

@@ -1,0 +1,63 @@
+#include "browse/Spustenie.h"
+
+#include "browse/TFormHlavny.h"
+#include "core/MessageService.h"
+#include "core/PrivateServer.h"
+#include "core/TDataModuleHlavny.h"
+#include "core/TFormUvodny.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// How long the splash window stays; ZOLVAN_SPLASH_MS shortens it (tests, benchmarks).
+unsigned long cakanieUvodnehoOkna()
+{
+    bool cislo = false;
+    const int nastavene = qEnvironmentVariableIntValue("ZOLVAN_SPLASH_MS", &cislo);
+    return cislo && nastavene >= 0 ? static_cast<unsigned long>(nastavene) : 3000;
+}
+
+// Every window of the program, created once in start-up order.
+struct Okna
+{
+    explicit Okna(TDataModuleHlavny &dm) : hlavny(std::make_unique<TFormHlavny>(dm)) {}
+    std::unique_ptr<TFormHlavny> hlavny;
+};
+
+} // namespace
+
+int spustiProgram(int argc, char **argv)
+{
+    QApplication aplikacia(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zolvan"));
+
+    TDataModuleHlavny dm;
+    const QString cestaIni = TDataModuleHlavny::cestaKonfiguracie();
+    dm.DataModuleCreate(cestaIni);
+
+    auto uvodne = std::make_unique<TFormUvodny>(dm, cestaIni);
+    try {
+        uvodne->FormCreate();
+    } catch (const ServerChyba &chyba) {
+        MessageService::chyba(chyba.text());
+        return 2;
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text());
+        return 3;
+    }
+    uvodne->showFullScreen();
+    QApplication::processEvents();
+    QThread::msleep(cakanieUvodnehoOkna());
+
+    Okna okna(dm);
+    uvodne.reset();
+
+    okna.hlavny->showMaximized();
+    const int kod = QApplication::exec();
+    dm.zatvor();
+    return kod;
+}

@@ -1,0 +1,210 @@
+#include "core/TDataModuleHlavny.h"
+
+#include "core/Cesty.h"
+#include "core/DatabaseCreator.h"
+#include "core/IniFile.h"
+#include "core/MessageService.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+int g_pocetSpojeni = 0;
+
+const QString kSekciaDatabazy = QStringLiteral("databaza");
+
+} // namespace
+
+const QString TDataModuleHlavny::ADOQueryMajitelSql = QStringLiteral(
+    "SELECT *, CONCAT_WS(' ',CONCAT_WS(' - ',pnazov,titulpred),CONCAT_WS(' ',priezvisko,meno,rtrim(titulza),',',obec)) AS menovlastnika\n"
+    "FROM vlastnik");
+
+const QString TDataModuleHlavny::ADOQueryZvierataSql = QStringLiteral(
+    "SELECT distinct r.ZVStat, r.JCCEHZ, r.DatNar, p.DatUdal \nFROM RegZv r, pohybymax p\nWHERE r.Farma_ID =  :FarmaId and \n"
+    "r.JCCEHZ = p.JCCEHZ and \nr.ZVStat = p.ZVStat \norder by JCCEHZ");
+
+TDataModuleHlavny::TDataModuleHlavny()
+    : m_druh(Druh::pre({})), m_menoSpojenia(QStringLiteral("zolvan-%1").arg(++g_pocetSpojeni))
+{
+}
+
+TDataModuleHlavny::~TDataModuleHlavny()
+{
+    zatvor();
+}
+
+QString TDataModuleHlavny::cestaKonfiguracie()
+{
+    const QString nastavena = QString::fromLocal8Bit(qgetenv("ZOLVAN_INI"));
+    if (!nastavena.isEmpty())
+        return nastavena;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.absolutePath() + u'/' + program.completeBaseName() + QStringLiteral(".ini");
+}
+
+void TDataModuleHlavny::DataModuleCreate(const QString &cestaIni)
+{
+    const IniFile ini = IniFile::nacitaj(cestaIni);
+    if (ini.chyba())
+        MessageService::chyba(QStringLiteral("Chyba pri nacitani konfiguracie."));
+    DruhZvierat = ini.hodnota(QStringLiteral("druh zvierat"), QStringLiteral("druhzv"));
+    VerziaProgramu = ini.hodnota(QStringLiteral("verzia programu"), QStringLiteral("verzia"));
+    DatumVerzie = ini.hodnota(QStringLiteral("datum verzie"), QStringLiteral("datumverzie"));
+    m_druh = Druh::pre(DruhZvierat);
+    nacitajAdresuServera(ini);
+}
+
+void TDataModuleHlavny::nacitajAdresuServera(const IniFile &ini)
+{
+    m_adresa.host = ini.hodnota(kSekciaDatabazy, QStringLiteral("server"));
+    m_adresa.port = ini.hodnota(kSekciaDatabazy, QStringLiteral("port")).toInt();
+    m_adresa.socket = ini.hodnota(kSekciaDatabazy, QStringLiteral("socket"));
+    const bool vlastnyServer = m_adresa.host.isEmpty() && m_adresa.socket.isEmpty() && m_adresa.port == 0;
+    if (vlastnyServer) {
+        m_server = std::make_unique<PrivateServer>(Cesty::naPlatformu(m_druh.priecinok));
+        m_adresa = m_server->adresa();
+    } else {
+        m_server.reset();
+        if (m_adresa.host.isEmpty() && m_adresa.socket.isEmpty())
+            m_adresa.host = QStringLiteral("localhost");
+    }
+}
+
+bool TDataModuleHlavny::jeOtvorene() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void TDataModuleHlavny::otvorSpojenie()
+{
+    if (jeOtvorene())
+        return;
+    if (pouzivaSukromnyServer())
+        m_server->spusti();
+    DatabaseCreator::zalozAkChyba(m_adresa, m_druh.databaza, m_druh.ovce);
+
+    if (!m_db.isValid())
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_menoSpojenia);
+    m_db.setDatabaseName(m_druh.databaza);
+    m_db.setUserName(QStringLiteral("root"));
+    m_db.setPassword(QStringLiteral("kvtx"));
+    if (!m_adresa.socket.isEmpty()) {
+        m_db.setHostName(QStringLiteral("localhost"));
+        m_db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(m_adresa.socket));
+    } else {
+        m_db.setHostName(m_adresa.host);
+        if (m_adresa.port > 0)
+            m_db.setPort(m_adresa.port);
+    }
+    if (!m_db.open())
+        throw SqlChyba(m_db.lastError().text().toStdString());
+}
+
+void TDataModuleHlavny::zatvor()
+{
+    if (!m_db.isValid())
+        return;
+    bool poslednyKlient = false;
+    if (m_db.isOpen()) {
+        QSqlQuery q(m_db);
+        poslednyKlient = q.exec(QStringLiteral("SHOW STATUS LIKE 'Threads_connected'")) && q.next()
+            && q.value(1).toInt() <= 1;
+        m_db.close();
+    }
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_menoSpojenia);
+    if (pouzivaSukromnyServer() && poslednyKlient)
+        m_server->zastav();
+}
+
+void TDataModuleHlavny::vykonaj(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        throw SqlChyba(q.lastError().text().toStdString());
+}
+
+QSqlQuery TDataModuleHlavny::dotaz(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw SqlChyba(q.lastError().text().toStdString());
+    return q;
+}
+
+bool TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
+{
+    SqlPrikaz prikaz(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCCEHZ=:pCislo"));
+    prikaz.nastav(QStringLiteral("pStat"), stat);
+    prikaz.nastav(QStringLiteral("pCislo"), cislo);
+    QSqlQuery q = dotaz(prikaz);
+    m_zviera = q.next() ? q.record() : QSqlRecord();
+    if (m_zviera.isEmpty())
+        return false;
+    return m_zviera.value(QStringLiteral("Farma_ID")).toString() != QLatin1String("0");
+}
+
+QString TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo, int aktualnaFarmaId)
+{
+    const bool naFarme = NajdiZviera(stat, cislo);
+    if (m_zviera.isEmpty())
+        return QStringLiteral("0");
+    if (!naFarme)
+        return QStringLiteral("1");
+    const QVariant farma = m_zviera.value(QStringLiteral("Farma_ID"));
+    // A NULL farm is not the current one, whatever the current farm is.
+    if (!farma.isNull() && farma.toInt() == aktualnaFarmaId)
+        return QStringLiteral("2");
+    return QStringLiteral("3");
+}
+
+QString TDataModuleHlavny::IrParCisFarmy()
+{
+    QSqlQuery q = dotaz(QStringLiteral("SELECT * FROM irpar"));
+    return q.next() ? q.value(QStringLiteral("CisFarmy")).toString() : QString();
+}
+
+void TDataModuleHlavny::UlozAktualnuFarmu(int farmaId, const QString &cisFarmy)
+{
+    QSqlQuery q = dotaz(QStringLiteral("SELECT COUNT(*) FROM irpar"));
+    const bool maRiadok = q.next() && q.value(0).toInt() > 0;
+    SqlPrikaz prikaz(maRiadok
+        ? QStringLiteral("UPDATE irpar SET    IRPar_ID = :id,    cisfarmy = :cis")
+        : QStringLiteral("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (:id,    :cis)"));
+    prikaz.nastav(QStringLiteral("id"), farmaId);
+    prikaz.nastav(QStringLiteral("cis"), cisFarmy);
+    vykonaj(prikaz);
+}
+
+void TDataModuleHlavny::VytvorPohybyMax(int farmaId)
+{
+    const QString &databaza = m_druh.databaza;
+    vykonaj(QStringLiteral("DROP TABLE IF EXISTS `%1`.`pohybymax`;").arg(databaza));
+    vykonaj(QStringLiteral("CREATE TABLE  `%1`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCCEHZ` varchar(12) NOT NULL, "
+                           "`DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;").arg(databaza));
+    vykonaj(QStringLiteral("insert into pohybymax (ZVStat, JCCEHZ, DatUdal) select ZVStat, JccEHZ, max(pohyby.DatUdal) as DatUdal "
+                           "from pohyby where Farma_ID = %1 group by ZvStat,JCCEHZ").arg(SqlText::cislo(farmaId)));
+}
+
+Transakcia::Transakcia(TDataModuleHlavny &dm) : m_dm(dm)
+{
+    if (!m_dm.db().transaction())
+        throw SqlChyba(m_dm.db().lastError().text().toStdString());
+    m_aktivna = true;
+}
+
+Transakcia::~Transakcia()
+{
+    if (m_aktivna)
+        m_dm.db().rollback();
+}
+
+void Transakcia::potvrd()
+{
+    if (!m_dm.db().commit())
+        throw SqlChyba(m_dm.db().lastError().text().toStdString());
+    m_aktivna = false;
+}

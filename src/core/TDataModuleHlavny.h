@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/Druh.h"
+#include "core/PrivateServer.h"
+#include "core/SqlText.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
+
+// The main data module: configuration, the one connection every window shares,
+// and the lookups of animals in the register.
+class TDataModuleHlavny
+{
+public:
+    TDataModuleHlavny();
+    ~TDataModuleHlavny();
+    TDataModuleHlavny(const TDataModuleHlavny &) = delete;
+    TDataModuleHlavny &operator=(const TDataModuleHlavny &) = delete;
+
+    // The INI file beside the program; ZOLVAN_INI names another one.
+    static QString cestaKonfiguracie();
+
+    // Reads the configuration; a read error is shown and start-up goes on.
+    void DataModuleCreate(const QString &cestaIni);
+
+    QString DruhZvierat;
+    QString VerziaProgramu;
+    QString DatumVerzie;
+
+    const Druh &druh() const { return m_druh; }
+    bool ovce() const { return m_druh.ovce; }
+    AdresaServera adresa() const { return m_adresa; }
+
+    // Starts the private server when the configuration names none, creates the species'
+    // database on first use and opens the connection. Throws ServerChyba or SqlChyba.
+    void otvorSpojenie();
+    bool jeOtvorene() const;
+    // Closes the connection; the private server stops when no other copy of the program uses it.
+    void zatvor();
+
+    QSqlDatabase &db() { return m_db; }
+
+    // Statements on the shared connection; a database error throws SqlChyba with its text.
+    void vykonaj(const QString &sql);
+    void vykonaj(const SqlPrikaz &prikaz) { vykonaj(prikaz.vysledok()); }
+    QSqlQuery dotaz(const QString &sql);
+    QSqlQuery dotaz(const SqlPrikaz &prikaz) { return dotaz(prikaz.vysledok()); }
+
+    // ADOQueryZviera: "SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCCEHZ=:pCislo".
+    // Both lookups keep the found row in ADOQueryZviera() for the callers.
+    bool NajdiZviera(const QString &stat, const QString &cislo);
+    QString NajdiZviera2(const QString &stat, const QString &cislo, int aktualnaFarmaId);
+    const QSqlRecord &ADOQueryZviera() const { return m_zviera; }
+
+    // irpar remembers the current farm between runs: updated when it has a row, else inserted.
+    QString IrParCisFarmy();
+    void UlozAktualnuFarmu(int farmaId, const QString &cisFarmy);
+
+    // Rebuilds the working table of the latest movement date of each animal of a farm.
+    void VytvorPohybyMax(int farmaId);
+
+    static const QString ADOQueryMajitelSql;
+    static const QString ADOQueryZvierataSql;
+
+private:
+    void nacitajAdresuServera(const class IniFile &ini);
+    bool pouzivaSukromnyServer() const { return m_server != nullptr; }
+
+    Druh m_druh;
+    AdresaServera m_adresa;
+    std::unique_ptr<PrivateServer> m_server;
+    QSqlDatabase m_db;
+    QString m_menoSpojenia;
+    QSqlRecord m_zviera;
+};
+
+// One writing action: everything between construction and potvrd() is one transaction,
+// rolled back completely when the object goes out of scope unconfirmed.
+class Transakcia
+{
+public:
+    explicit Transakcia(TDataModuleHlavny &dm);
+    ~Transakcia();
+    Transakcia(const Transakcia &) = delete;
+    Transakcia &operator=(const Transakcia &) = delete;
+
+    void potvrd();
+
+private:
+    TDataModuleHlavny &m_dm;
+    bool m_aktivna = false;
+};

@@ -1,0 +1,105 @@
+#include "core/Cesty.h"
+#include "core/Druh.h"
+#include "core/IniFile.h"
+#include "core/MessageService.h"
+#include "core/TDataModuleHlavny.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+class TestKonfiguracia : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_priecinok;
+
+    QString zapis(const QString &meno, const QByteArray &obsah)
+    {
+        const QString cesta = m_priecinok.filePath(meno);
+        QFile subor(cesta);
+        subor.open(QIODevice::WriteOnly);
+        subor.write(obsah);
+        return cesta;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MessageService::nastavSkriptovane(true);
+        qputenv("ZOLVAN_DATA_ROOT", "/data/tulma");
+        qputenv("ZOLVAN_PROGRAM_ROOT", "/opt/tulma");
+    }
+
+    void druhPodlaKonfiguracie_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<bool>("ovce");
+        QTest::newRow("1 = ovce") << QByteArray("[druh zvierat]\ndruhzv=1\n") << true;
+        QTest::newRow("veľké písmená sekcie a kľúča") << QByteArray("[DRUH ZVIERAT]\nDruhZv = 1\n") << true;
+        QTest::newRow("2 = kozy") << QByteArray("[druh zvierat]\ndruhzv=2\n") << false;
+        QTest::newRow("prázdna hodnota") << QByteArray("[druh zvierat]\ndruhzv=\n") << false;
+        QTest::newRow("chýbajúci kľúč") << QByteArray("[verzia programu]\nverzia=2.1\n") << false;
+    }
+    void druhPodlaKonfiguracie()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(bool, ovce);
+        TDataModuleHlavny dm;
+        dm.DataModuleCreate(zapis(QStringLiteral("druh.ini"), obsah));
+        QCOMPARE(dm.ovce(), ovce);
+        QCOMPARE(dm.druh().databaza, ovce ? QStringLiteral("zuzirezu") : QStringLiteral("daviroro"));
+        QCOMPARE(dm.druh().hlavnyNadpis, ovce ? QStringLiteral("Individuálny register oviec")
+                                              : QStringLiteral("Individuálny register kôz"));
+    }
+
+    void chybajuciSuborNieJeChyba()
+    {
+        MessageService::vymaz();
+        TDataModuleHlavny dm;
+        dm.DataModuleCreate(m_priecinok.filePath(QStringLiteral("neexistuje.ini")));
+        QVERIFY(!dm.ovce());
+        QVERIFY(dm.VerziaProgramu.isEmpty());
+        QVERIFY(MessageService::zobrazene().isEmpty());
+    }
+
+    void necitatelnySuborHlasiChybu()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        const QString cesta = zapis(QStringLiteral("zamknuty.ini"), "[druh zvierat]\ndruhzv=1\n");
+        QFile::setPermissions(cesta, {});
+        MessageService::vymaz();
+        TDataModuleHlavny dm;
+        dm.DataModuleCreate(cesta);
+        QCOMPARE(MessageService::zobrazene().size(), 1);
+        QCOMPARE(MessageService::zobrazene().first().text, QStringLiteral("Chyba pri nacitani konfiguracie."));
+    }
+
+    void kodovanieSuboru()
+    {
+        // Windows writes the file in its code page; backslashes are plain characters.
+        const QByteArray windows1250 = "[verzia programu]\nverzia=Z\xe1klad\\C:\\TULMA\n[datum verzie]\ndatumverzie=\x9e\x61tva \x8aT\n";
+        const IniFile ini = IniFile::nacitaj(zapis(QStringLiteral("cp1250.ini"), windows1250));
+        QCOMPARE(ini.hodnota(QStringLiteral("verzia programu"), QStringLiteral("verzia")), QStringLiteral("Základ\\C:\\TULMA"));
+        QCOMPARE(ini.hodnota(QStringLiteral("datum verzie"), QStringLiteral("datumverzie")), QStringLiteral("žatva ŠT"));
+        const IniFile utf8 = IniFile::nacitaj(zapis(QStringLiteral("utf8.ini"), "\xEF\xBB\xBF[datum verzie]\ndatumverzie=október 2026\n"));
+        QCOMPARE(utf8.hodnota(QStringLiteral("datum verzie"), QStringLiteral("datumverzie")), QStringLiteral("október 2026"));
+    }
+
+    void cestyDruhov()
+    {
+        const Druh ovce = Druh::pre(QStringLiteral("1"));
+        const Druh kozy = Druh::pre(QStringLiteral("x"));
+        QCOMPARE(Cesty::naPlatformu(ovce.suborZalohy), QStringLiteral("/data/tulma/Zuzirezu/zalohaDB/ZuzireZu_zal.sql"));
+        QCOMPARE(Cesty::naPlatformu(kozy.priecinokImportu), QStringLiteral("/data/tulma/DaviroRo/vstup"));
+        QCOMPARE(Cesty::naPlatformu(ovce.projektZostav), QStringLiteral("/opt/tulma/ZuzireZu/Zostavy.rav"));
+        QCOMPARE(ovce.suborImportu, QStringLiteral("C:\\TULMA\\Zuzirezu\\vstup\\ShowReportOv.xml"));
+        QVERIFY(kozy.suborImportu.isEmpty());
+        QCOMPARE(kozy.kodDruhuImportu, QStringLiteral("KO"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKonfiguracia)
+#include "tst_konfiguracia.moc"
