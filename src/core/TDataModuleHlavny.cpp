@@ -144,7 +144,9 @@ bool TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
     m_zviera = q.next() ? q.record() : QSqlRecord();
     if (m_zviera.isEmpty())
         return false;
-    return m_zviera.value(QStringLiteral("Farma_ID")).toString() != QLatin1String("0");
+    // A NULL farm reads as an empty text, which is not "0": such an animal counts as on a farm.
+    const QVariant farma = m_zviera.value(QStringLiteral("Farma_ID"));
+    return farma.isNull() || farma.toString() != QLatin1String("0");
 }
 
 QString TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo, int aktualnaFarmaId)

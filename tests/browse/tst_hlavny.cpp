@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(okno->StatusBarStrom->isHidden());
     }
 
-    void vyberFarmyAZvieraťaSaUkladaDoIrpar()
+    void vyberFarmyAZvieratuSaUkladaDoIrpar()
     {
         TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000001"), 3);
         TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000002"), 7);
