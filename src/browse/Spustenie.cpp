@@ -7,6 +7,7 @@
 #include "core/TFormUvodny.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <memory>
@@ -49,6 +50,7 @@ int spustiProgram(int argc, char **argv)
         MessageService::chyba(chyba.text());
         return 3;
     }
+    uvodne->setGeometry(uvodne->screen()->geometry());
     uvodne->showFullScreen();
     QApplication::processEvents();
     QThread::msleep(cakanieUvodnehoOkna());

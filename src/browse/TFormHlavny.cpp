@@ -4,6 +4,7 @@
 #include "core/Formaty.h"
 #include "core/MessageService.h"
 #include "core/Obrazky.h"
+#include "core/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 
 #include <QApplication>
@@ -195,6 +196,9 @@ void TFormHlavny::vytvorRozlozenie()
     });
     EditHladajStat->installEventFilter(this);
     EditHladajJCCEHZ->installEventFilter(this);
+    auto *posunNaEnter = new PosunNaEnter(this);
+    EditHladajStat->installEventFilter(posunNaEnter);
+    EditHladajJCCEHZ->installEventFilter(posunNaEnter);
     connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); });
 }
@@ -264,7 +268,8 @@ void TFormHlavny::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_zobrazeneRaz) {
         m_zobrazeneRaz = true;
-        FormShow();
+        // Queued, so the window is on screen before the start-up message and the tree build.
+        QMetaObject::invokeMethod(this, &TFormHlavny::FormShow, Qt::QueuedConnection);
     }
 }
 

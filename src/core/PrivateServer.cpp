@@ -119,7 +119,7 @@ void PrivateServer::inicializuj()
          QStringLiteral("--auth-root-socket-user=%1").arg(menoPouzivatela()),
          QStringLiteral("--lower-case-table-names=1"), QStringLiteral("--skip-test-db")});
     if (!v.uspech()) {
-        QDir(datovyPriecinok()).removeRecursively();
+        QDir(datovyPriecinok()).removeRecursively();  // it did not exist before this call
         throw ServerChyba(QStringLiteral("Dátový priečinok databázy %1 sa nepodarilo založiť:\n%2")
                               .arg(datovyPriecinok(), v.chyba()));
     }
@@ -146,7 +146,8 @@ bool PrivateServer::spusti()
         QFile::remove(suborPid());
         QFile::remove(m_socket);
     }
-    const bool novy = !QFileInfo::exists(datovyPriecinok() + QStringLiteral("/mysql"));
+    // Only a missing or empty data directory is initialised; anything else is the holder's data.
+    const bool novy = QDir(datovyPriecinok()).isEmpty();
     if (novy)
         inicializuj();
 

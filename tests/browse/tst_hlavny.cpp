@@ -34,6 +34,7 @@ class TestHlavny : public QObject
     {
         auto okno = std::make_unique<TFormHlavny>(dm());
         okno->show();
+        QCoreApplication::processEvents();
         return okno;
     }
 

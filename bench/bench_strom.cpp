@@ -1,0 +1,56 @@
+// The farm/animal tree on a large register (100,000 animals on 20 own farms, 300,000
+// movements) and the start-up to the shown main window, each against fetching the same
+// rows with the mariadb command-line client in the same run.
+#include "browse/TFormHlavny.h"
+#include "core/TFormUvodny.h"
+#include "support/SyntetickyRegister.h"
+#include "support/TestDatabaza.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZOLVAN_DATA_ROOT"))
+        qputenv("ZOLVAN_DATA_ROOT", "/tmp/zolvan-bench");
+    QApplication aplikacia(argc, argv);
+    constexpr int kFarmy = 20, kZvierata = 100000, kPohyby = 300000, kOpakovania = 5;
+
+    TDataModuleHlavny &dm = TestDatabaza::modul();
+    SyntetickyRegister::vytvor(dm, kFarmy, kZvierata, kPohyby);
+    dm.UlozAktualnuFarmu(1, QStringLiteral("S00001"));
+
+    QStringList prikazyStromu{QStringLiteral("SELECT Farma_Id, CisFarmy AS farma FROM farlLic ")};
+    for (QSqlQuery farmy = dm.dotaz(prikazyStromu.first()); farmy.next();)
+        prikazyStromu << QStringLiteral("SELECT * FROM RegZv WHERE  Farma_id= '%1'").arg(farmy.value(0).toInt());
+    const double klient = SyntetickyRegister::median(kOpakovania, [&] {
+        SyntetickyRegister::casKlienta(dm.adresa(), dm.druh().databaza, prikazyStromu);
+    });
+
+    TFormHlavny hlavny(dm);
+    const double strom = SyntetickyRegister::median(kOpakovania, [&] { hlavny.NacitajStrom(); });
+    const int uzly = hlavny.TreeViewZvierata->topLevelItem(0)->childCount();
+    const double pamat = SyntetickyRegister::spickovaPamatMB();
+
+    const QString ini = TestDatabaza::iniSubor(QStringLiteral("1"));
+    const double start = SyntetickyRegister::median(kOpakovania, [&] {
+        TDataModuleHlavny modul;
+        modul.DataModuleCreate(ini);
+        TFormUvodny uvodne(modul, ini);
+        uvodne.FormCreate();
+        TFormHlavny okno(modul);
+        okno.show();
+        QApplication::processEvents();
+    });
+
+    std::printf("farms %d, animals %d, movements %d\n", uzly, kZvierata, kPohyby);
+    std::printf("client fetch of the tree rows:    %8.1f ms\n", klient);
+    std::printf("NacitajStrom:                     %8.1f ms   ratio %.2f (target <= 2.0)\n", strom, strom / klient);
+    std::printf("start-up to shown main window:    %8.1f ms   ratio %.2f\n", start, start / klient);
+    std::printf("peak memory after the tree:       %8.1f MB   (target < 300)\n", pamat);
+    return 0;
+}
