@@ -6,6 +6,8 @@
 #include "core/MessageService.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -106,17 +108,29 @@ void TDataModuleHlavny::zatvor()
 {
     if (!m_db.isValid())
         return;
-    bool poslednyKlient = false;
-    if (m_db.isOpen()) {
-        QSqlQuery q(m_db);
-        poslednyKlient = q.exec(QStringLiteral("SHOW STATUS LIKE 'Threads_connected'")) && q.next()
-            && q.value(1).toInt() <= 1;
-        m_db.close();
-    }
+    const bool poslednyKlient = m_db.isOpen() && jedinyKlient();
+    m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_menoSpojenia);
     if (pouzivaSukromnyServer() && poslednyKlient)
         m_server->zastav();
+}
+
+bool TDataModuleHlavny::jedinyKlient()
+{
+    // A copy of the program that has just ended may still be counted for a moment.
+    QElapsedTimer cas;
+    cas.start();
+    for (;;) {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SHOW STATUS LIKE 'Threads_connected'")) || !q.next())
+            return false;
+        if (q.value(1).toInt() <= 1)
+            return true;
+        if (cas.elapsed() > 2000)
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 void TDataModuleHlavny::vykonaj(const QString &sql)

@@ -67,6 +67,7 @@ public:
 
 private:
     void nacitajAdresuServera(const class IniFile &ini);
+    bool jedinyKlient();
     bool pouzivaSukromnyServer() const { return m_server != nullptr; }
 
     Druh m_druh;
