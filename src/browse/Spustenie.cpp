@@ -1,5 +1,6 @@
 #include "browse/Spustenie.h"
 
+#include "browse/Okna.h"
 #include "browse/TFormHlavny.h"
 #include "core/MessageService.h"
 #include "core/PrivateServer.h"
@@ -21,13 +22,6 @@ unsigned long cakanieUvodnehoOkna()
     const int nastavene = qEnvironmentVariableIntValue("ZOLVAN_SPLASH_MS", &cislo);
     return cislo && nastavene >= 0 ? static_cast<unsigned long>(nastavene) : 3000;
 }
-
-// Every window of the program, created once in start-up order.
-struct Okna
-{
-    explicit Okna(TDataModuleHlavny &dm) : hlavny(std::make_unique<TFormHlavny>(dm)) {}
-    std::unique_ptr<TFormHlavny> hlavny;
-};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "browse/TFormHlavny.h"
 
+#include "browse/TFrameFarma.h"
+#include "browse/TFrameZviera.h"
 #include "core/CisloZvierata.h"
 #include "core/Formaty.h"
 #include "core/MessageService.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,11 +163,20 @@ void TFormHlavny::vytvorRozlozenie()
     lavy->addWidget(PanelHladaj);
 
     // The right-hand area holds the farm and animal views over the species picture.
-    m_pozadie = new QLabel(SplitterLavyPravy);
+    auto *pravy = new QWidget(SplitterLavyPravy);
+    auto *vrstvy = new QGridLayout(pravy);
+    vrstvy->setContentsMargins(0, 0, 0, 0);
+    m_pozadie = new QLabel(pravy);
     m_pozadie->setObjectName(QStringLiteral("ImagePozadie"));
     m_pozadie->setAlignment(Qt::AlignCenter);
     m_pozadie->setPixmap(Obrazky::obrazokDruhu(m_dm.ovce(), QSize(640, 480)));
     m_pozadie->setMinimumSize(200, 200);
+    FrameFarma = new TFrameFarma(m_dm, *this, pravy);
+    FrameZviera = new TFrameZviera(m_dm, *this, pravy);
+    for (QWidget *vrstva : std::initializer_list<QWidget *>{m_pozadie, FrameFarma, FrameZviera})
+        vrstvy->addWidget(vrstva, 0, 0);
+    FrameFarma->hide();
+    FrameZviera->hide();
     SplitterLavyPravy->setStretchFactor(1, 1);
     SplitterLavyPravy->setSizes({300, 650});
     hlavne->addWidget(SplitterLavyPravy, 1);
@@ -239,9 +251,10 @@ void TFormHlavny::vytvorMenuANastroje()
         connect(tlacidlo, &QAction::triggered, menu, &QAction::trigger);
     }
 
-    QAction *koniec = akcia(QStringLiteral("&Koniec"));
-    koniec->setEnabled(true);
-    connect(koniec, &QAction::triggered, this, &TFormHlavny::KoniecClick);
+    pripojPrikaz(QStringLiteral("&Koniec"), [this] { KoniecClick(); });
+    pripojPrikaz(QStringLiteral("Prehľady &zvierat"), [this] { zobrazStranuFarmy(1); });
+    pripojPrikaz(QStringLiteral("&Prehľady pohybov"), [this] { zobrazStranuFarmy(2); });
+    pripojPrikaz(QStringLiteral("&Individuálny register"), [this] { zobrazStranuFarmy(3); });
 }
 
 QAction *TFormHlavny::akcia(const QString &popis) const
@@ -251,6 +264,19 @@ QAction *TFormHlavny::akcia(const QString &popis) const
         if (a->text() == popis && !a->menu())
             return a;
     return nullptr;
+}
+
+void TFormHlavny::pripojPrikaz(const QString &popis, const std::function<void()> &obsluha)
+{
+    QAction *prikaz = akcia(popis);
+    prikaz->setEnabled(true);
+    connect(prikaz, &QAction::triggered, this, obsluha);
+}
+
+void TFormHlavny::zobrazStranuFarmy(int strana)
+{
+    VyberAktualnuFarmuVStrome();
+    FrameFarma->PageControlFarma->setCurrentIndex(strana);
 }
 
 void TFormHlavny::nastavStav(int panel, const QString &text)
@@ -394,6 +420,8 @@ void TFormHlavny::VyberAktualnuFarmuVStrome()
 
 void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
 {
+    FrameZviera->hide();
+    FrameFarma->hide();
     if (!uzol)
         return;
     uzol->setExpanded(true);
@@ -415,11 +443,8 @@ void TFormHlavny::vyberFarmu(const QTreeWidgetItem *uzol)
     nacitajAktualnuFarmu();
     ulozAktualnuFarmu();
     nastavLabelVyber();
-    SqlPrikaz pocet(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE Farma_ID=:pFarmaID"));
-    pocet.nastav(QStringLiteral("pFarmaID"), AktualnaFarmaId);
-    QSqlQuery q = m_dm.dotaz(pocet);
-    PocetZvieratNaFarme = q.next() ? q.value(0).toInt() : 0;
-    nastavStav(0, QStringLiteral("Počet zvierat na farme: %1 / Počet vybraných zvierat : %1").arg(PocetZvieratNaFarme));
+    FrameFarma->ZobrazFarmu(AktualnaCisFarmy);
+    FrameFarma->show();
 }
 
 void TFormHlavny::vyberZviera(const QTreeWidgetItem *uzol)
@@ -429,6 +454,8 @@ void TFormHlavny::vyberZviera(const QTreeWidgetItem *uzol)
     nacitajAktualnuFarmu();
     ulozAktualnuFarmu();
     nastavLabelVyber();
+    FrameZviera->ZobrazZviera(VybraneZviera, AktualnaCisFarmy);
+    FrameZviera->show();
 }
 
 void TFormHlavny::EditHladajStatExit()

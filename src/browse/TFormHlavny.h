@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -13,6 +15,9 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDataModuleHlavny;
+class TFrameFarma;
+class TFrameZviera;
+class Okna;
 
 // The main window: the tree of own farms and their animals, the current farm,
 // the search by ear tag, and the menu and toolbar that open every other window.
@@ -44,7 +49,12 @@ public:
     static int obrazokUzla(const QTreeWidgetItem *uzol);
 
     QString textStavu(int panel) const;
+    void nastavStav(int panel, const QString &text);
     QAction *akcia(const QString &popis) const;
+    // Enables a menu command (and its toolbar button) and runs the handler on it.
+    void pripojPrikaz(const QString &popis, const std::function<void()> &obsluha);
+    // The program's other windows, which the menu opens.
+    void nastavOkna(Okna *okna) { m_okna = okna; }
 
     QToolBar *ToolBarHlavny = nullptr;
     QWidget *PanelHorny = nullptr;
@@ -58,6 +68,8 @@ public:
     QLineEdit *EditHladajJCCEHZ = nullptr;
     QPushButton *BitBtnHladaj = nullptr;
     QSplitter *SplitterLavyPravy = nullptr;
+    TFrameFarma *FrameFarma = nullptr;
+    TFrameZviera *FrameZviera = nullptr;
     QWidget *Panel1 = nullptr;
     QProgressBar *ProgressBarImport = nullptr;
 
@@ -81,9 +93,10 @@ private:
     void nacitajAktualnuFarmu();
     void ulozAktualnuFarmu();
     void nastavLabelVyber();
-    void nastavStav(int panel, const QString &text);
+    void zobrazStranuFarmy(int strana);
 
     TDataModuleHlavny &m_dm;
+    Okna *m_okna = nullptr;
     QLabel *m_pozadie = nullptr;
     QLabel *m_stav[2] = {nullptr, nullptr};
     bool m_zobrazeneRaz = false;

@@ -3,6 +3,8 @@
 #include "core/Cesty.h"
 #include "core/ProcessRunner.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kUcet = QStringLiteral("--user=root");
@@ -28,7 +30,11 @@ QStringList DatabaseCreator::skripty(bool ovce)
 {
     const QString db = Cesty::zdielaneSubory() + QStringLiteral("/db/");
     const QString druh = db + (ovce ? QStringLiteral("ovce/") : QStringLiteral("kozy/"));
-    return {db + QStringLiteral("schema.sql"), druh + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("farmy.sql"),
+    QStringList subory{db + QStringLiteral("schema.sql")};
+    const QDir pohlady(db + QStringLiteral("views"));
+    for (const QString &pohlad : pohlady.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        subory << pohlady.filePath(pohlad);
+    return subory + QStringList{druh + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("farmy.sql"),
             druh + QStringLiteral("farllic.sql")};
 }
 

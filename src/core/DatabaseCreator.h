@@ -3,7 +3,7 @@
 #include "core/PrivateServer.h"
 
 // Creates a species' database from the SQL files shipped with the program
-// (schema, code lists, national farm list, own farms).
+// (schema, views, code lists, national farm list, own farms).
 namespace DatabaseCreator {
 
 QStringList skripty(bool ovce);

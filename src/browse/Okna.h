@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+class TDataModuleHlavny;
+class TFormHlavny;
+
+// Every window of the program, created once at start-up in this order and living until
+// the program ends; the main window opens the others through it.
+class Okna
+{
+public:
+    explicit Okna(TDataModuleHlavny &dm);
+    ~Okna();
+
+    std::unique_ptr<TFormHlavny> hlavny;
+};
