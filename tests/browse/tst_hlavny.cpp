@@ -178,6 +178,31 @@ private slots:
                                         "Hlásenie o premiestnení na dočasnú farmu", "|", "Koniec"}));
     }
 
+    void kozyMajuSvojeTextyADatabazu()
+    {
+        TDataModuleHlavny &kozy = TestDatabaza::modul(false);
+        TestDatabaza::vycistiRegister(kozy);
+        MessageService::vymaz();
+        TFormHlavny okno(kozy);
+        okno.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Individuálny register kôz"));
+        QCOMPARE(okno.PanelHorny->findChild<QLabel *>(QStringLiteral("LabelDruh"))->text(), QStringLiteral("ZOLVAN kozy"));
+        const QString farma = jednaHodnota(kozy, QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=3"));
+        QVERIFY(farma != m_farmaA);
+        QVERIFY(TFormHlavny::NajdiUzolVStrome(okno.TreeViewZvierata, QStringLiteral("Farma: ") + farma));
+    }
+
+    void verziaVStavovomRiadku()
+    {
+        const QString verzia = std::exchange(dm().VerziaProgramu, QString());
+        const QString datum = std::exchange(dm().DatumVerzie, QString());
+        TFormHlavny okno(dm());
+        dm().VerziaProgramu = verzia;
+        dm().DatumVerzie = datum;
+        QCOMPARE(okno.textStavu(1), QStringLiteral("Verzia programu : ,  "));
+    }
+
     void koniecUlozAktualnuFarmu()
     {
         auto okno = otvorOkno();
