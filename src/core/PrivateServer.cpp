@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,12 +21,11 @@ constexpr qsizetype kMaxDlzkaSocketu = 107;
 constexpr int kCakanieNaStartMs = 30000;
 constexpr int kCakanieNaKoniecMs = 60000;
 
+// The server runs as the user who runs the program (mariadbd insists on being told when that is root).
 QString menoPouzivatela()
 {
-    QString meno = QString::fromLocal8Bit(qgetenv("USER"));
-    if (meno.isEmpty())
-        meno = getuid() == 0 ? QStringLiteral("root") : QString::number(getuid());
-    return meno;
+    const passwd *pouzivatel = getpwuid(getuid());
+    return pouzivatel ? QString::fromLocal8Bit(pouzivatel->pw_name) : QString::number(getuid());
 }
 
 bool socketPrijima(const QString &cesta)
