@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,8 @@
 #include "browse/TFormHlavny.h"
 
+#include "browse/Okna.h"
+#include "browse/TFormNaseFarmy.h"
+#include "browse/TFormSFarmy.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
 #include "core/CisloZvierata.h"
@@ -451,11 +454,45 @@ void TFormHlavny::vyberZviera(const QTreeWidgetItem *uzol)
 {
     VybraneZviera = uzol->text(0);
     AktualnaCisFarmy = zaPrvouMedzerou(uzol->parent()->text(0));
-    nacitajAktualnuFarmu();
+    // The animal view reads the farm and makes it current.
+    FrameZviera->ZobrazZviera(VybraneZviera, AktualnaCisFarmy);
     ulozAktualnuFarmu();
     nastavLabelVyber();
-    FrameZviera->ZobrazZviera(VybraneZviera, AktualnaCisFarmy);
-    FrameZviera->show();
+}
+
+void TFormHlavny::VyberFarmyClick()
+{
+    try {
+        if (!m_okna->naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu)) {
+            MessageService::chyba(QStringLiteral("Nie sú evidované žiadne licenčné farmy !"),
+                                  QStringLiteral("Zoznam fariem"), this);
+            return;
+        }
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+        return;
+    }
+    m_okna->naseFarmy->exec();
+    // Without a selection the farm node is selected anew even when it was selected before,
+    // so the farm view hidden by the own-farms window comes back.
+    TreeViewZvierata->setCurrentItem(nullptr);
+    VyberAktualnuFarmuVStrome();
+}
+
+void TFormHlavny::MojeFarmyClick()
+{
+    try {
+        m_okna->naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy);
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+        return;
+    }
+    m_okna->naseFarmy->exec();
+}
+
+void TFormHlavny::FarmySRClick()
+{
+    m_okna->sFarmy->Prezeraj(this);
 }
 
 void TFormHlavny::EditHladajStatExit()

@@ -45,6 +45,8 @@ public:
     void FormShow();
     void NacitajStrom();
     void VyberAktualnuFarmuVStrome();
+    // "Aktuálna farma " with the current farm's number and name.
+    void nastavLabelVyber();
     static QTreeWidgetItem *NajdiUzolVStrome(QTreeWidget *strom, const QString &text);
     static int obrazokUzla(const QTreeWidgetItem *uzol);
 
@@ -76,6 +78,10 @@ public:
 public slots:
     void BitBtnHladajClick();
     void KoniecClick();
+    // "&Výber farmy", "&Moje farmy" and "&Farmy SR": the own farms and the national farm list.
+    void VyberFarmyClick();
+    void MojeFarmyClick();
+    void FarmySRClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -92,7 +98,6 @@ private:
     void vyberZviera(const QTreeWidgetItem *uzol);
     void nacitajAktualnuFarmu();
     void ulozAktualnuFarmu();
-    void nastavLabelVyber();
     void zobrazStranuFarmy(int strana);
 
     TDataModuleHlavny &m_dm;

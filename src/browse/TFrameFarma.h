@@ -1,13 +1,32 @@
 #pragma once
 
+#include "browse/DotazyFarmy.h"
+#include "browse/VystupFarmy.h"
+#include "reports/TDataModuleZostavy.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
 #include <QWidget>
 
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTabWidget;
+class QTableView;
+class RiadkyDotazu;
+class SkupinaPrepinacov;
 class TDataModuleHlavny;
 class TFormHlavny;
 
-// The farm view: the selected own farm on four tabs.
+// The farm view: the selected own farm on four tabs (basic data, animals, movements,
+// individual register), with the filters of each list and its printed output.
 class TFrameFarma : public QWidget
 {
     Q_OBJECT
@@ -15,13 +34,153 @@ class TFrameFarma : public QWidget
 public:
     TFrameFarma(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent = nullptr);
 
-    // Shows the farm with every filter reset.
+    // Shows the farm with every filter reset. Database errors are thrown (SqlChyba).
     void ZobrazFarmu(const QString &cisFarmy);
+
+    // Where the outputs go; by default to the report engine with its windows.
+    using Tlac = std::function<void(const VystupFarmy &)>;
+    void nastavTlac(Tlac tlac) { m_tlac = std::move(tlac); }
+
+    // The held date of birth of the holder (PrazdnyDatum when there is none).
+    const QDate &DatumNarodenia() const { return m_datumNarodenia; }
 
     QGroupBox *GroupBoxFarma = nullptr;
     QTabWidget *PageControlFarma = nullptr;
+    QWidget *TabSheetZaklUdaje = nullptr;
+    QWidget *TabSheetZvierata = nullptr;
+    QWidget *TabSheetPohyby = nullptr;
+    QWidget *TabSheetIndRegister = nullptr;
+
+    // Basic data
+    QLineEdit *DBEditCisloFarmy = nullptr;
+    QLineEdit *DBEditNazov = nullptr;
+    QLineEdit *DBEditUlica = nullptr;
+    QLineEdit *DBEditPCislo = nullptr;
+    QLineEdit *DBEditPSC = nullptr;
+    QLineEdit *DBEditObec = nullptr;
+    QLineEdit *DBEditFirmaNazov = nullptr;
+    QLineEdit *DBEditICO = nullptr;
+    QLineEdit *DBEditTitulPred = nullptr;
+    QLineEdit *DBEditMeno = nullptr;
+    QLineEdit *DBEditPriezvisko = nullptr;
+    QLineEdit *DBEditTitulZa = nullptr;
+    QLineEdit *EditDatNar = nullptr;
+    QLineEdit *DBEditDUlica = nullptr;
+    QLineEdit *DBEditDPCislo = nullptr;
+    QLineEdit *DBEditDPSC = nullptr;
+    QLineEdit *DBEditDObec = nullptr;
+    QLineEdit *DBEditTelefon = nullptr;
+    QLineEdit *DBEditFax = nullptr;
+    QLineEdit *DBEditEMail = nullptr;
+    QPushButton *BitBtnUloz = nullptr;
+
+    // Animals
+    SkupinaPrepinacov *RadioGroupVyberPohlavie = nullptr;
+    QLineEdit *EditRok = nullptr;
+    QGroupBox *GroupBoxMajitel = nullptr;
+    QComboBox *ComboBoxMajitel = nullptr;
+    QCheckBox *CheckBoxMajitel = nullptr;
+    QGroupBox *GroupBoxDruhProd = nullptr;
+    QComboBox *ComboBoxDruhProd = nullptr;
+    QCheckBox *CheckBoxDruhProd = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QTableView *DBGridZoznam = nullptr;
+    RiadkyDotazu *ADOQueryZvierata = nullptr;
+
+    // Movements
+    SkupinaPrepinacov *RadioGroupTyp = nullptr;
+    QGroupBox *GroupBoxDatUdal = nullptr;
+    QDateEdit *DateTimePickerOd = nullptr;
+    QDateEdit *DateTimePickerDo = nullptr;
+    QCheckBox *CheckBoxDatUdal = nullptr;
+    QGroupBox *GroupBoxUdalost = nullptr;
+    QComboBox *ComboBoxKodUdal = nullptr;
+    QLineEdit *EditCisloFarmy = nullptr;
+    QComboBox *ComboBoxStat = nullptr;
+    QCheckBox *CheckBoxKodUdal = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QLabel *LabelPocPoh = nullptr;
+    QTableView *DBGridPohyby = nullptr;
+    RiadkyDotazu *ADOQueryPohyby = nullptr;
+
+    // Individual register
+    SkupinaPrepinacov *RadioGroupVyber = nullptr;
+    QGroupBox *GroupBoxCisloZvierata = nullptr;
+    QCheckBox *CheckBoxCisloZvierata = nullptr;
+    QWidget *PanelCisloZvierata = nullptr;
+    QLineEdit *EditStatZvierata = nullptr;
+    QLineEdit *EditCisloZvierata = nullptr;
+    QGroupBox *GroupBoxVyradeneZvierata = nullptr;
+    QCheckBox *CheckBoxVyradeneZvierata = nullptr;
+    QPushButton *BitBtnVytvorVystup = nullptr;
+    QTableView *DBGridIR = nullptr;
+    RiadkyDotazu *ADOQueryRegister = nullptr;
+
+    void EditDatNarExit();
+    void BitBtnUlozClick();
+
+    void RadioGroupVyberPohlavieClick();
+    void EditRokExit();
+    void CheckBoxMajitelClick();
+    void CheckBoxDruhProdClick();
+    void BitBtn1Click();
+
+    void TabSheetPohybyShow();
+    void RadioGroupTypClick();
+    void CheckBoxDatUdalClick();
+    void CheckBoxKodUdalClick();
+    void BitBtn2Click();
+
+    void TabSheetIndRegisterShow();
+    void RadioGroupVyberClick();
+    void EditStatZvierataExit();
+    void EditCisloZvierataExit();
+    void CheckBoxCisloZvierataClick();
+    void PanelCisloZvierataExit();
+    void CheckBoxVyradeneZvierataClick();
+    void BitBtnVytvorVystupClick();
+
+    // What each "Vytvor výstup" button hands to the report engine, with the tab's data set re-run.
+    VystupFarmy VystupZvierata();
+    VystupFarmy VystupPohyby();
+    VystupFarmy VystupRegister();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
+    void vytvorZakladneUdaje();
+    void vytvorZvierata();
+    void vytvorPohyby();
+    void vytvorRegister();
+    void pripojUdalosti();
+    QLineEdit *pridajPole(QWidget *rodic, class QGridLayout *mriezka, int riadok, int stlpec, const QString &nazov,
+                          const QString &popis);
+
+    void otvorFarLic(const QString &cisFarmy);
+    void zobrazUdajeFarmy();
+    DotazyFarmy::UdajeFarmy udajeZEditov() const;
+    void otvorZvierata();
+    void otvorPohyby();
+    void otvorRegister();
+    void pouziFilterCisla();
+    void naplnZoznamy();
+    void zapisStavZvierat();
+    void zapisPocetPohybov();
+    // Runs a filter change; an error shows its text and leaves the grid empty.
+    void zmenFilter(RiadkyDotazu *mriezka, const std::function<void()> &zmena);
+    void vytlac(const std::function<VystupFarmy()> &vystup);
+
     TDataModuleHlavny &m_dm;
     TFormHlavny &m_hlavny;
+    Tlac m_tlac;
+
+    // The data-aware edits of the basic-data tab with their FarlLic columns.
+    QList<std::pair<QLineEdit *, QString>> m_dbEdity;
+    QString m_cisFarmy;
+    QSqlRecord m_farLic;
+    QDate m_datumNarodenia;
+    DotazyFarmy::FilterZvierat m_filterZvierat;
+    DotazyFarmy::FilterPohybov m_filterPohybov;
+    TDataModuleZostavy::FilterRegistra m_filterRegistra;
 };

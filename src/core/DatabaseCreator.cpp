@@ -34,8 +34,8 @@ QStringList DatabaseCreator::skripty(bool ovce)
     const QDir pohlady(db + QStringLiteral("views"));
     for (const QString &pohlad : pohlady.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         subory << pohlady.filePath(pohlad);
-    return subory + QStringList{druh + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("farmy.sql"),
-            druh + QStringLiteral("farllic.sql")};
+    return subory + QStringList{db + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("ciselniky.sql"),
+                                db + QStringLiteral("farmy.sql"), druh + QStringLiteral("farllic.sql")};
 }
 
 bool DatabaseCreator::existuje(const AdresaServera &adresa, const QString &databaza)

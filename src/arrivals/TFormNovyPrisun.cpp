@@ -1,0 +1,535 @@
+#include "arrivals/TFormNovyPrisun.h"
+
+#include "arrivals/FarmaPrisunu.h"
+#include "arrivals/KontrolaMedziobdobia.h"
+#include "arrivals/KontrolaPrisunu.h"
+#include "arrivals/KontrolaRodicov.h"
+#include "arrivals/NastavEdit.h"
+#include "arrivals/PoliaFormulara.h"
+#include "arrivals/SpravyPrisunu.h"
+#include "arrivals/UlozeniePrisunu.h"
+#include "arrivals/ZoznamPrisunov.h"
+#include "browse/RiadkyDotazu.h"
+#include "browse/SkupinaPrepinacov.h"
+#include "browse/TFormHlavny.h"
+#include "browse/VyberFarmy.h"
+#include "browse/ZoznamCiselnika.h"
+#include "core/CisloZvierata.h"
+#include "core/MessageService.h"
+#include "core/PosunNaEnter.h"
+#include "core/TDataModuleHlavny.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+namespace K = KategoriaPrisunu;
+
+const QString SpravaUlozene = QStringLiteral("Prísun bol vložený.");
+
+// Runs a handler unless another one is running: a handler that puts the focus back would
+// otherwise start the handler of the field the focus was about to enter.
+class Obsluha
+{
+public:
+    explicit Obsluha(bool &bezi) : m_bezi(bezi), m_volna(!bezi) { m_bezi = true; }
+    ~Obsluha()
+    {
+        if (m_volna)
+            m_bezi = false;
+    }
+    bool volna() const { return m_volna; }
+
+private:
+    bool &m_bezi;
+    bool m_volna;
+};
+
+bool jeOdchodZPola(const QEvent *udalost)
+{
+    if (udalost->type() != QEvent::FocusOut && udalost->type() != QEvent::FocusIn)
+        return false;
+    // A drop-down list or a message box taking the focus for a moment is not leaving the field.
+    const Qt::FocusReason dovod = static_cast<const QFocusEvent *>(udalost)->reason();
+    return dovod != Qt::PopupFocusReason && dovod != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, TFormHlavny &hlavny, VyberFarmy &vyberFarmy, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), m_vyberFarmy(vyberFarmy), m_vypocetPlemena(dm),
+      m_prisuny(new RiadkyDotazu(this)), m_posunNaEnter(new PosunNaEnter(this))
+{
+    setObjectName(QStringLiteral("FormNovyPrisun"));
+    nastavNadpis();
+    vytvorRozlozenie();
+    nastavKlavesnicu();
+    prepojObsluhy();
+}
+
+TFormNovyPrisun::~TFormNovyPrisun()
+{
+    // The base class hides the controls when this class's members are already gone: their
+    // events and signals must no longer reach the handlers.
+    for (QObject *ovladac : findChildren<QObject *>()) {
+        ovladac->removeEventFilter(this);
+        ovladac->disconnect(this);
+    }
+}
+
+void TFormNovyPrisun::nastavKlavesnicu()
+{
+    // Enter walks through the form; the two buttons react to their letters, Space or a click.
+    for (QPushButton *tlacidlo : {BitBtnUloz, BitBtnKoniec})
+        tlacidlo->setAutoDefault(false);
+    const QList<QWidget *> poradie{
+        DBLookupComboBoxUdalost,      DateTimePickerDatumPrisunu, DBEditFarmaPrisunu,       DBLookupComboBoxStatPrisunu,
+        DBLookupComboBoxZvieraStat,   DBEditZvieraCislo,          DBEditUsneCisloLave,      DBEditUsneCisloPrave,
+        DBLookupComboBoxPovodnyStat,  DBEditPovodneCislo,         DateTimePickerDatumNarodenia,
+        DateTimePickerDatumOznacenia, DBRadioGroupPohlavie,       DBLookupComboBoxOtecStat, DBEditOtecCislo,
+        DBLookupComboBoxMatkaStat,    DBEditMatkaCislo,           DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo,
+        DBLookupComboBoxPlemeno1,     DBLookupComboBoxPlemeno2,   DBLookupComboBoxPlemeno3, DBLookupComboBoxPlemeno4,
+        DBLookupComboBoxPodielKrvi,   DBLookupComboBoxMajitel,    DBLookupComboBoxDruhProd};
+    auto *pozicia = new PoziciaMaskEdit(this);
+    for (qsizetype i = 0; i < poradie.size(); ++i) {
+        QWidget *pole = poradie.at(i);
+        if (i > 0)
+            setTabOrder(poradie.at(i - 1), pole);
+        pole->installEventFilter(this);
+        pole->installEventFilter(m_posunNaEnter);
+        if (auto *text = qobject_cast<QLineEdit *>(pole); text && !text->inputMask().isEmpty())
+            text->installEventFilter(pozicia);
+    }
+    setTabOrder(DBLookupComboBoxDruhProd, BitBtnUloz);
+    setTabOrder(BitBtnUloz, BitBtnKoniec);
+    m_posunNaEnter->vynechaj(DBLookupComboBoxDruhProd);
+    m_posunNaEnter->vynechaj(DBRadioGroupPohlavie);
+    for (QDateEdit *d : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia, DateTimePickerDatumOznacenia}) {
+        QWidget *kalendar = d->calendarWidget()->window();
+        kalendar->installEventFilter(this);
+        m_kalendare.append(kalendar);
+    }
+}
+
+void TFormNovyPrisun::prepojObsluhy()
+{
+    connect(DBEditFarmaPrisunu, &QLineEdit::textEdited, DBEditFarmaPrisunu, [this](const QString &text) {
+        const int kurzor = DBEditFarmaPrisunu->cursorPosition();
+        DBEditFarmaPrisunu->setText(text.toUpper());
+        DBEditFarmaPrisunu->setCursorPosition(kurzor);
+    });
+    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this, &TFormNovyPrisun::SpeedButtonNajdiFarmuClick);
+    connect(DBRadioGroupPohlavie, &SkupinaPrepinacov::kliknutie, this, &TFormNovyPrisun::DBRadioGroupPohlavieClick);
+    for (ZoznamCiselnika *zoznam : {DBLookupComboBoxUdalost, DBLookupComboBoxMatkaStat})
+        connect(zoznam, &ZoznamCiselnika::zoznamZatvoreny, this, &TFormNovyPrisun::KontrolaMedziobdobia);
+    connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNovyPrisun::BitBtnUlozClick);
+    connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormNovyPrisun::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    if (!udalost->spontaneous())
+        FormShow();
+}
+
+void TFormNovyPrisun::done(int vysledok)
+{
+    QDialog::done(vysledok);
+    m_hlavny.NacitajStrom();
+}
+
+bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    switch (udalost->type()) {
+    case QEvent::Hide:
+        if (m_kalendare.contains(objekt))
+            KontrolaMedziobdobia();  // a date picker closed its drop-down
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_Delete && vymazPole(objekt))
+            return true;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (jeOdchodZPola(udalost)) {
+            const Obsluha obsluha(m_obsluhaBezi);
+            if (obsluha.volna() && udalost->type() == QEvent::FocusOut)
+                obsluzOdchod(objekt);
+            else if (obsluha.volna())
+                obsluzVstup(objekt);
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+bool TFormNovyPrisun::vymazPole(QObject *objekt)
+{
+    static const QList<PolePrisunu> mazatelne{PolePrisunu::PovodnyStat, PolePrisunu::OtecStat,    PolePrisunu::MatkaStat,
+                                              PolePrisunu::DonorkaStat, PolePrisunu::Plemeno1,    PolePrisunu::Plemeno2,
+                                              PolePrisunu::Plemeno3,    PolePrisunu::Plemeno4,    PolePrisunu::Majitel,
+                                              PolePrisunu::DruhProd};
+    for (PolePrisunu p : mazatelne) {
+        if (m_polia.value(p) == objekt) {
+            vyprazdni(p);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFormNovyPrisun::obsluzOdchod(QObject *objekt)
+{
+    const QHash<QObject *, void (TFormNovyPrisun::*)()> obsluhy{
+        {DBLookupComboBoxUdalost, &TFormNovyPrisun::DBLookupComboBoxUdalostExit},
+        {DBEditZvieraCislo, &TFormNovyPrisun::DBEditZvieraCisloExit},
+        {DBEditFarmaPrisunu, &TFormNovyPrisun::DBEditFarmaPrisunuExit},
+        {DBLookupComboBoxStatPrisunu, &TFormNovyPrisun::NastavZvStat},
+        {DateTimePickerDatumPrisunu, &TFormNovyPrisun::DateTimePickerDatumPrisunuExit},
+        {DateTimePickerDatumNarodenia, &TFormNovyPrisun::DateTimePickerDatumNarodeniaExit},
+        {DateTimePickerDatumOznacenia, &TFormNovyPrisun::DateTimePickerDatumNarodeniaExit},
+        {DBEditOtecCislo, &TFormNovyPrisun::DBEditOtecCisloExit},
+        {DBEditMatkaCislo, &TFormNovyPrisun::DBEditMatkaCisloExit},
+        {DBEditDonorkaCislo, &TFormNovyPrisun::DBEditDonorkaCisloExit},
+    };
+    if (const auto obsluha = obsluhy.value(objekt))
+        (this->*obsluha)();
+}
+
+void TFormNovyPrisun::obsluzVstup(QObject *objekt)
+{
+    if (objekt == DBLookupComboBoxZvieraStat)
+        NastavZvStat();
+    else if (objekt == DBLookupComboBoxPodielKrvi)
+        DBLookupComboBoxPodielKrviEnter();
+}
+
+void TFormNovyPrisun::nastavNadpis()
+{
+    setWindowTitle(QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu ") + m_hlavny.AktualnaCisFarmy
+                   + u' ' + m_hlavny.AktualnaFarmaNazov);
+}
+
+void TFormNovyPrisun::FormShow()
+{
+    nastavNadpis();
+    try {
+        otvorZoznamy();
+        otvorPodielKrvi(CelyRozsahPodielu);
+        otvorZoznamPrisunov();
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+    }
+    const bool vlastnici = vlastniciExistuju();
+    LabelMajitel->setEnabled(vlastnici);
+    DBLookupComboBoxMajitel->setEnabled(vlastnici);
+
+    DBLookupComboBoxUdalost->setCurrentIndex(-1);
+    const QDate dnes = QDate::currentDate();
+    DateTimePickerDatumPrisunu->setMaximumDate(dnes.addDays(1));
+    DateTimePickerDatumNarodenia->setMaximumDate(dnes.addDays(1));
+    DateTimePickerDatumPrisunu->setDate(dnes);
+    DBEditFarmaPrisunu->clear();
+    DBLookupComboBoxStatPrisunu->setCurrentIndex(-1);
+    vyprazdniZviera();
+    m_stavRegistra.clear();
+    m_registrovanyDatumNarodenia.reset();
+
+    DBLookupComboBoxUdalost->setFocus();
+    DateTimePickerDatumOznacenia->setDate(dnes);
+    DateTimePickerDatumOznacenia->hide();
+    LabelDatumOznacenia->hide();
+}
+
+void TFormNovyPrisun::otvorZoznamy()
+{
+    m_udalosti = ZoznamUdalostiPrisunu::nacitaj(m_dm);
+    QList<ZoznamCiselnika::Polozka> udalosti;
+    for (const UdalostPrisunu &u : m_udalosti.udalosti())
+        udalosti.append({u.udalId, u.popis});
+    DBLookupComboBoxUdalost->napln(udalosti);
+
+    // The country of origin shows the code and the name, the ear-tag countries the code alone.
+    QSqlQuery staty = m_dm.dotaz(CiselnikySql::Staty);
+    QList<ZoznamCiselnika::Polozka> kodyStatov;
+    QList<ZoznamCiselnika::Polozka> nazvyStatov;
+    while (staty.next()) {
+        const QVariant kod = staty.value(QStringLiteral("KodSt"));
+        kodyStatov.append({kod, kod.toString()});
+        nazvyStatov.append({kod, staty.value(QStringLiteral("kodnazov")).toString()});
+    }
+    for (ZoznamCiselnika *stat : {DBLookupComboBoxZvieraStat, DBLookupComboBoxPovodnyStat, DBLookupComboBoxOtecStat,
+                                  DBLookupComboBoxMatkaStat, DBLookupComboBoxDonorkaStat})
+        stat->napln(kodyStatov);
+    DBLookupComboBoxStatPrisunu->napln(nazvyStatov);
+
+    QSqlQuery plemena = m_dm.dotaz(CiselnikySql::Plemena);
+    const QList<ZoznamCiselnika::Polozka> polozkyPlemien = ZoznamCiselnika::polozky(plemena, QStringLiteral("KodPl12"),
+                                                                                    QStringLiteral("kodnazov"));
+    m_plemena.clear();
+    for (const auto &[kod, text] : polozkyPlemien)
+        m_plemena.append(kod.toString());
+    for (ZoznamCiselnika *plemeno : {DBLookupComboBoxPlemeno1, DBLookupComboBoxPlemeno2, DBLookupComboBoxPlemeno3,
+                                     DBLookupComboBoxPlemeno4})
+        plemeno->napln(polozkyPlemien);
+
+    QSqlQuery druhy = m_dm.dotaz(CiselnikySql::DruhProd);
+    DBLookupComboBoxDruhProd->napln(ZoznamCiselnika::polozky(druhy, QStringLiteral("kod"), QStringLiteral("kodpopis")));
+    QSqlQuery majitelia = m_dm.dotaz(TDataModuleHlavny::ADOQueryMajitelSql);
+    DBLookupComboBoxMajitel->napln(
+        ZoznamCiselnika::polozky(majitelia, QStringLiteral("Vlastnik_ID"), QStringLiteral("menovlastnika")));
+}
+
+void TFormNovyPrisun::otvorPodielKrvi(const RozsahKodov &rozsah)
+{
+    SqlPrikaz prikaz(CiselnikySql::PodielKrvi);
+    prikaz.nastav(QStringLiteral("minkod"), rozsah.min);
+    prikaz.nastav(QStringLiteral("maxkod"), rozsah.max);
+    QSqlQuery podiely = m_dm.dotaz(prikaz);
+    const QVariant zvoleny = DBLookupComboBoxPodielKrvi->hodnota();
+    DBLookupComboBoxPodielKrvi->napln(ZoznamCiselnika::polozky(podiely, QStringLiteral("CisKod"), QStringLiteral("skladba")));
+    DBLookupComboBoxPodielKrvi->nastavHodnotu(zvoleny);
+}
+
+void TFormNovyPrisun::otvorZoznamPrisunov()
+{
+    m_prisuny->otvor(m_dm, ZoznamPrisunov::prikaz(AktualnaFarmaId));
+    StatusBar->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(m_prisuny->pocet()));
+}
+
+bool TFormNovyPrisun::vlastniciExistuju() const
+{
+    return DBLookupComboBoxMajitel->count() > 0;
+}
+
+std::optional<UdalostPrisunu> TFormNovyPrisun::zvolenaUdalost() const
+{
+    return m_udalosti.podlaId(DBLookupComboBoxUdalost->hodnota().toInt());
+}
+
+QString TFormNovyPrisun::kategoria() const
+{
+    const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
+    return udalost ? udalost->kategoria : QString();
+}
+
+KontextPrisunu TFormNovyPrisun::kontext() const
+{
+    return {AktualnaFarmaId, m_hlavny.AktualnaCisFarmy, m_dm.ovce()};
+}
+
+void TFormNovyPrisun::chybaPrisunu(const QString &text, QWidget *naspat)
+{
+    MessageService::zobraz(ChybovaSpravaPrisunu(text), this);
+    if (naspat)
+        naspat->setFocus();
+}
+
+void TFormNovyPrisun::chybaDatabazy(const SqlChyba &chyba)
+{
+    MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+}
+
+bool TFormNovyPrisun::opytaj(const QString &otazka)
+{
+    return MessageService::otazka(otazka, SpravyPrisunu::NadpisNovyPrisun, QMessageBox::Question, QMessageBox::Yes, this);
+}
+
+void TFormNovyPrisun::DBLookupComboBoxUdalostExit()
+{
+    const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
+    if (!udalost) {
+        chybaPrisunu(SpravyPrisunu::NekorektnyKodUdalosti, DBLookupComboBoxUdalost);
+        return;
+    }
+    if (JeBitunkovyKod(udalost->kod) && !m_hlavny.AktualnaCisFarmy.startsWith(u'B'))
+        chybaPrisunu(SpravyPrisunu::KodLenPreBitunok(m_dm.ovce()), DBLookupComboBoxUdalost);
+
+    const PoliaPrisunu povolene = NastavEdit(udalost->kategoria, udalost->kod, vlastniciExistuju());
+    for (PolePrisunu pole : PrepinatelnePolia())
+        m_polia.value(pole)->setEnabled(povolene.contains(pole));
+    LabelMajitel->setEnabled(povolene.contains(PolePrisunu::Majitel));
+    const bool sDatumomOznacenia = povolene.contains(PolePrisunu::DatumOznacenia);
+    DateTimePickerDatumOznacenia->setVisible(sDatumomOznacenia);
+    LabelDatumOznacenia->setVisible(sDatumomOznacenia);
+
+    for (PolePrisunu pole : VyprazdnenePolia(udalost->kategoria, udalost->kod))
+        vyprazdni(pole);
+    if (NastavujeDomaciStat(udalost->kategoria))
+        DBLookupComboBoxZvieraStat->nastavHodnotu(PredvolenyStat);
+}
+
+void TFormNovyPrisun::DBEditZvieraCisloExit()
+{
+    bool cislo = false;
+    const qint64 hodnota = DBEditZvieraCislo->text().trimmed().toLongLong(&cislo);
+    if (!cislo || hodnota == 0) {
+        chybaPrisunu(QStringLiteral("Nekorektne uvedené číslo CEHZ !"));
+        return;
+    }
+    QString text = DBEditZvieraCislo->text();
+    DoplnCislo(text);
+    DBEditZvieraCislo->setText(text);
+    if (KlucZoznamu(DBLookupComboBoxZvieraStat).isEmpty())
+        DBLookupComboBoxZvieraStat->nastavHodnotu(PredvolenyStat);
+
+    VysledokKontrolyZvierata vysledok;
+    try {
+        vysledok = KontrolaZvierata(m_dm, NacitajPrisun(), zvolenaUdalost().value_or(UdalostPrisunu{}), kontext(),
+                                    RezimKontroly::Odchod);
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+        return;
+    }
+    m_stavRegistra = vysledok.stav;
+    if (vysledok.registrovanyDatumNarodenia) {
+        m_registrovanyDatumNarodenia = vysledok.registrovanyDatumNarodenia;
+        NastavDatumPola(DateTimePickerDatumNarodenia, *vysledok.registrovanyDatumNarodenia);
+    }
+    if (vysledok.zRegistra)
+        zobrazUdajeZRegistra(*vysledok.zRegistra);
+    if (vysledok.pohlavie)
+        nastavPohlavie(*vysledok.pohlavie);
+    if (!vysledok.otazkaPohlavia.isEmpty()) {
+        if (opytaj(vysledok.otazkaPohlavia))
+            nastavPohlavie(vysledok.pohlavieNaAno);
+        else
+            chybaPrisunu(SpravyPrisunu::NespravnePohlavie);
+    }
+    if (!vysledok.vyhovuje())
+        MessageService::zobraz({{}, vysledok.chyba, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok}, this);
+}
+
+void TFormNovyPrisun::DBEditFarmaPrisunuExit()
+{
+    const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
+    if (!udalost || udalost->kategoria != K::ZRegistrovanehoChovu)
+        return;
+    const VysledokFarmyPrisunu farma = KontrolaFarmyPrisunu(udalost->kod, DBEditFarmaPrisunu->text());
+    DBEditFarmaPrisunu->setText(farma.text);
+    if (!farma.chyba.isEmpty())
+        chybaPrisunu(farma.chyba, DBEditFarmaPrisunu);
+}
+
+void TFormNovyPrisun::NastavZvStat()
+{
+    if (kategoria() != K::Import)
+        return;
+    const QString stat = KlucZoznamu(DBLookupComboBoxStatPrisunu);
+    if (stat.isEmpty() || stat == PredvolenyStat)
+        chybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"), DBLookupComboBoxStatPrisunu);
+    else
+        DBLookupComboBoxZvieraStat->nastavHodnotu(stat);
+}
+
+void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
+{
+    const std::optional<RozsahKodov> rozsah = RozsahPodielu(KlucZoznamu(DBLookupComboBoxPlemeno1), KlucZoznamu(DBLookupComboBoxPlemeno2),
+                                                            KlucZoznamu(DBLookupComboBoxPlemeno3), KlucZoznamu(DBLookupComboBoxPlemeno4));
+    try {
+        if (!rozsah) {
+            DBLookupComboBoxPodielKrvi->setCurrentIndex(-1);
+            return;
+        }
+        otvorPodielKrvi(*rozsah);
+        if (rozsah->max == rozsah->min)
+            DBLookupComboBoxPodielKrvi->nastavHodnotu(rozsah->min);
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+    }
+}
+
+void TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
+{
+    DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+}
+
+void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
+{
+    const QString kat = kategoria();
+    if (kat == K::Narodenie || kat == K::NarodeniePoET)
+        DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
+    if (DatumPola(DateTimePickerDatumPrisunu) < DatumPola(DateTimePickerDatumNarodenia))
+        chybaPrisunu(SpravyPrisunu::DatumNarodeniaVacsi, kat == K::OpravaPohlavia ? nullptr : DateTimePickerDatumNarodenia);
+}
+
+void TFormNovyPrisun::DBRadioGroupPohlavieClick()
+{
+    DBLookupComboBoxPlemeno1->setFocus();
+}
+
+void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
+{
+    if (const std::optional<VybranaFarma> farma = m_vyberFarmy.VyberFarmu(this))
+        DBEditFarmaPrisunu->setText(farma->CisFarmy);
+    DBEditFarmaPrisunu->setFocus();
+}
+
+void TFormNovyPrisun::zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie)
+{
+    MessageService::zobraz(zlyhanie.sprava, this);
+    if (zlyhanie.pole)
+        m_polia.value(*zlyhanie.pole)->setFocus();
+}
+
+void TFormNovyPrisun::BitBtnUlozClick()
+{
+    // A key shortcut leaves the field as a click does, so its exit handler runs first; a handler
+    // that refused the field has shown why and put the focus back, and nothing is saved.
+    BitBtnUloz->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow() && !BitBtnUloz->hasFocus())
+        return;
+    TPrisun prisun = NacitajPrisun();
+    const KontrolaPrisunu kontrola(m_dm, kontext(), m_udalosti, m_plemena);
+    try {
+        for (;;) {
+            const KontrolaPrisunu::Vysledok vysledok = kontrola.skontroluj(prisun);
+            if (!vysledok.stavRegistra.isEmpty())
+                m_stavRegistra = vysledok.stavRegistra;
+            if (!vysledok.zlyhanie) {
+                uloz(prisun, vysledok.udalost);
+                return;
+            }
+            const ZlyhaniePrisunu &zlyhanie = *vysledok.zlyhanie;
+            if (zlyhanie.otazka.isEmpty() || !opytaj(zlyhanie.otazka)) {
+                zobrazZlyhanie(zlyhanie);
+                return;
+            }
+            prisun.Zviera.Pohlavie = zlyhanie.pohlavieNaAno;
+            nastavPohlavie(zlyhanie.pohlavieNaAno);
+        }
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+    }
+}
+
+void TFormNovyPrisun::uloz(const TPrisun &prisun, const UdalostPrisunu &udalost)
+{
+    const UdajeUlozenia udaje{AktualnaFarmaId, udalost, m_stavRegistra, DateTimePickerDatumOznacenia->isVisibleTo(this)};
+    try {
+        UlozeniePrisunu(m_dm).uloz(prisun, udaje, [this] { MessageService::informacia(SpravaUlozene, {}, this); });
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+        return;
+    }
+    try {
+        otvorZoznamPrisunov();
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+    }
+    zobrazDalsiPrisun(DalsiPrisun(prisun, udalost));
+    DBLookupComboBoxZvieraStat->setFocus();
+}

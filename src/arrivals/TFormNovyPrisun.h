@@ -1,0 +1,165 @@
+#pragma once
+
+#include "arrivals/KontrolaZvierata.h"
+#include "arrivals/PlemennaSkladba.h"
+#include "arrivals/PolePrisunu.h"
+#include "arrivals/UdalostPrisunu.h"
+#include "arrivals/VypocetPlemena.h"
+#include "core/KodyUdalosti.h"
+#include "core/Zaznamy.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <optional>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+class QToolButton;
+class PosunNaEnter;
+class RiadkyDotazu;
+class SqlChyba;
+class SkupinaPrepinacov;
+class TDataModuleHlavny;
+class TFormHlavny;
+class VyberFarmy;
+class ZoznamCiselnika;
+struct ZlyhaniePrisunu;
+
+// "Nový prísun": arrivals onto the current own farm, one animal at a time, including the
+// correction codes. The window maps its fields to the arrival record; the checks, the breed
+// derivation and the save are done by plain classes.
+class TFormNovyPrisun : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFormNovyPrisun(TDataModuleHlavny &dm, TFormHlavny &hlavny, VyberFarmy &vyberFarmy, QWidget *parent = nullptr);
+    ~TFormNovyPrisun() override;
+
+    // Set by the main window before the window is shown.
+    int AktualnaFarmaId = 0;
+
+    // The arrival record as the fields hold it now.
+    TPrisun NacitajPrisun() const;
+    // Register state of the last animal check.
+    const QString &stavRegistra() const { return m_stavRegistra; }
+    QWidget *pole(PolePrisunu pole) const { return m_polia.value(pole); }
+
+    ZoznamCiselnika *DBLookupComboBoxUdalost = nullptr;
+    QDateEdit *DateTimePickerDatumPrisunu = nullptr;
+    QLineEdit *DBEditFarmaPrisunu = nullptr;
+    QToolButton *SpeedButtonNajdiFarmu = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxStatPrisunu = nullptr;
+    QGroupBox *GroupBoxZviera = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxZvieraStat = nullptr;
+    QLineEdit *DBEditZvieraCislo = nullptr;
+    QLineEdit *DBEditUsneCisloLave = nullptr;
+    QLineEdit *DBEditUsneCisloPrave = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPovodnyStat = nullptr;
+    QLineEdit *DBEditPovodneCislo = nullptr;
+    QDateEdit *DateTimePickerDatumNarodenia = nullptr;
+    QLabel *LabelDatumOznacenia = nullptr;
+    QDateEdit *DateTimePickerDatumOznacenia = nullptr;
+    SkupinaPrepinacov *DBRadioGroupPohlavie = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxOtecStat = nullptr;
+    QLineEdit *DBEditOtecCislo = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxMatkaStat = nullptr;
+    QLineEdit *DBEditMatkaCislo = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxDonorkaStat = nullptr;
+    QLineEdit *DBEditDonorkaCislo = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPlemeno1 = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPlemeno2 = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPlemeno3 = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPlemeno4 = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxPodielKrvi = nullptr;
+    QLabel *LabelVypocetPlemena = nullptr;
+    QLabel *LabelMajitel = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxMajitel = nullptr;
+    ZoznamCiselnika *DBLookupComboBoxDruhProd = nullptr;
+    QPushButton *BitBtnUloz = nullptr;
+    QPushButton *BitBtnKoniec = nullptr;
+    QGroupBox *GroupBoxZobrazeniePrisunov = nullptr;
+    QTableView *DBGridPrisuny = nullptr;
+    QStatusBar *StatusBar = nullptr;
+
+public slots:
+    void FormShow();
+    void DBLookupComboBoxUdalostExit();
+    void DBEditZvieraCisloExit();
+    void DBEditFarmaPrisunuExit();
+    void NastavZvStat();
+    void DBLookupComboBoxPodielKrviEnter();
+    void DateTimePickerDatumPrisunuExit();
+    void DateTimePickerDatumNarodeniaExit();
+    void DBRadioGroupPohlavieClick();
+    void SpeedButtonNajdiFarmuClick();
+    void DBEditOtecCisloExit();
+    void DBEditMatkaCisloExit();
+    void DBEditDonorkaCisloExit();
+    void KontrolaMedziobdobia();
+    void BitBtnUlozClick();
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    // FormClose: the main window rebuilds its tree.
+    void done(int vysledok) override;
+
+private:
+    void vytvorRozlozenie();
+    void nastavNadpis();
+    void nastavKlavesnicu();
+    void prepojObsluhy();
+    void obsluzOdchod(QObject *objekt);
+    void obsluzVstup(QObject *objekt);
+    bool vymazPole(QObject *objekt);
+
+    void otvorZoznamy();
+    void otvorPodielKrvi(const RozsahKodov &rozsah);
+    void otvorZoznamPrisunov();
+    void vyprazdniZviera();
+    void vyprazdni(PolePrisunu pole);
+    void zobrazUdajeZRegistra(const TZviera &zviera);
+    void zobrazSkladbu(const PlemennaSkladba &skladba);
+    void zobrazDalsiPrisun(const TPrisun &dalsi);
+    void nastavPohlavie(const QString &pohlavie);
+    QString pohlavie() const;
+
+    std::optional<UdalostPrisunu> zvolenaUdalost() const;
+    QString kategoria() const;
+    KontextPrisunu kontext() const;
+    bool vlastniciExistuju() const;
+
+    // Completes a parent's number and defaults its country to "SK"; false when it is empty.
+    bool doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo);
+    void odvodPlemeno();
+    void zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie);
+    void chybaPrisunu(const QString &text, QWidget *naspat = nullptr);
+    bool opytaj(const QString &otazka);
+    // "Chyba: " and the database's text.
+    void chybaDatabazy(const SqlChyba &chyba);
+    void uloz(const TPrisun &prisun, const UdalostPrisunu &udalost);
+
+    TDataModuleHlavny &m_dm;
+    TFormHlavny &m_hlavny;
+    VyberFarmy &m_vyberFarmy;
+    VypocetPlemena m_vypocetPlemena;
+    RiadkyDotazu *m_prisuny = nullptr;
+    PosunNaEnter *m_posunNaEnter = nullptr;
+    QHash<PolePrisunu, QWidget *> m_polia;
+    QList<QObject *> m_kalendare;  // the date pickers' drop-downs
+
+    ZoznamUdalostiPrisunu m_udalosti;
+    QStringList m_plemena;
+    QString m_stavRegistra;
+    std::optional<QDate> m_registrovanyDatumNarodenia;
+    PlemennaSkladba m_skladbaOtca;
+    PlemennaSkladba m_skladbaMatky;
+    bool m_obsluhaBezi = false;  // a handler moving the focus does not start another
+};

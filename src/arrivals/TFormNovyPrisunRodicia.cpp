@@ -1,0 +1,110 @@
+// The parents of the new arrival: their checks against the register, the breed composition
+// derived from them and the mother-interval check.
+#include "arrivals/TFormNovyPrisun.h"
+
+#include "arrivals/KontrolaMedziobdobia.h"
+#include "arrivals/KontrolaRodicov.h"
+#include "arrivals/PoliaFormulara.h"
+#include "browse/ZoznamCiselnika.h"
+#include "core/CisloZvierata.h"
+#include "core/MessageService.h"
+#include "core/TDataModuleHlavny.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+bool TFormNovyPrisun::doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo)
+{
+    QString text = cislo->text();
+    DoplnCislo(text);
+    cislo->setText(text);
+    if (text.trimmed().isEmpty())
+        return false;
+    if (KlucZoznamu(stat).isEmpty())
+        stat->nastavHodnotu(PredvolenyStat);
+    return true;
+}
+
+void TFormNovyPrisun::DBEditOtecCisloExit()
+{
+    m_skladbaOtca = {};
+    if (!doplnRodica(DBLookupComboBoxOtecStat, DBEditOtecCislo))
+        return;
+    try {
+        const VysledokRodica otec = KontrolaOtca(m_dm, KlucZoznamu(DBLookupComboBoxOtecStat), DBEditOtecCislo->text());
+        if (!otec.chyba.isEmpty())
+            chybaPrisunu(otec.chyba, DBEditOtecCislo);
+        else
+            m_skladbaOtca = otec.skladba;
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+    }
+}
+
+void TFormNovyPrisun::DBEditDonorkaCisloExit()
+{
+    if (!doplnRodica(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo))
+        return;
+    try {
+        const VysledokRodica donorka = KontrolaDonorky(m_dm, KlucZoznamu(DBLookupComboBoxDonorkaStat), DBEditDonorkaCislo->text());
+        if (!donorka.chyba.isEmpty())
+            chybaPrisunu(donorka.chyba, DBEditDonorkaCislo);
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+    }
+}
+
+void TFormNovyPrisun::DBEditMatkaCisloExit()
+{
+    m_skladbaMatky = {};
+    if (doplnRodica(DBLookupComboBoxMatkaStat, DBEditMatkaCislo)) {
+        try {
+            const VysledokRodica matka = KontrolaMatky(m_dm, KlucZoznamu(DBLookupComboBoxMatkaStat), DBEditMatkaCislo->text(),
+                                                       kategoria(), AktualnaFarmaId);
+            if (!matka.otazka.isEmpty() && !opytaj(matka.otazka))
+                DBEditMatkaCislo->setFocus();
+            if (!matka.chyba.isEmpty()) {
+                chybaPrisunu(matka.chyba, DBEditMatkaCislo);
+            } else {
+                m_skladbaMatky = matka.skladba;
+                odvodPlemeno();
+            }
+        } catch (const SqlChyba &chyba) {
+            chybaDatabazy(chyba);
+        }
+    }
+    KontrolaMedziobdobia();
+}
+
+void TFormNovyPrisun::odvodPlemeno()
+{
+    if (m_skladbaMatky.plemena[0].trimmed().isEmpty() || m_skladbaOtca.plemena[0].trimmed().isEmpty()) {
+        LabelVypocetPlemena->clear();
+        return;
+    }
+    try {
+        if (const std::optional<PlemennaSkladba> skladba = m_vypocetPlemena.vypocitaj(m_skladbaMatky, m_skladbaOtca)) {
+            zobrazSkladbu(*skladba);
+            LabelVypocetPlemena->setText(PlemenoVypocitanePodlaRodicov);
+        }
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, this);
+    }
+}
+
+void TFormNovyPrisun::KontrolaMedziobdobia()
+{
+    const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
+    if (!udalost)
+        return;
+    try {
+        const std::optional<QString> sprava = ::KontrolaMedziobdobia(
+            m_dm, udalost->udalId, DBLookupComboBoxMatkaStat->currentText(), DBEditMatkaCislo->text(),
+            DatumPola(DateTimePickerDatumPrisunu));
+        if (sprava)
+            MessageService::informacia(*sprava, {}, this);
+    } catch (const SqlChyba &chyba) {
+        chybaDatabazy(chyba);
+    }
+}

@@ -1,0 +1,324 @@
+#include "browse/DetailyFarmy.h"
+#include "browse/Okna.h"
+#include "browse/TFormHlavny.h"
+#include "browse/TFormNaseFarmy.h"
+#include "browse/TFrameFarma.h"
+#include "browse/TFrameZviera.h"
+#include "core/MessageService.h"
+#include "core/Zaznamy.h"
+#include "support/TestDatabaza.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using TestDatabaza::jednaHodnota;
+
+namespace {
+
+// Every column of an own farm's row, to see whether a save touched it.
+QString celyRiadok(TDataModuleHlavny &dm, int farmaId)
+{
+    return jednaHodnota(dm, QStringLiteral("SELECT CONCAT_WS('|', Farma_ID, CisFarmy, Nazov, Ulica, PCislo, PSC, Obec, "
+                                           "DFirma, DrICO, DTitulPred, DMeno, DPriezvisko, DTiltulZa, DDatNar, DUlica, "
+                                           "DPCislo, DPSC, DObec, DTelefon, DFax, DEmail) FROM FarlLic WHERE Farma_ID=%1")
+                                .arg(farmaId));
+}
+
+void opustPole(QWidget *pole)
+{
+    QFocusEvent odchod(QEvent::FocusOut);
+    QApplication::sendEvent(pole, &odchod);
+}
+
+QStringList texty()
+{
+    QStringList vysledok;
+    for (const Sprava &sprava : MessageService::zobrazene())
+        vysledok << sprava.text;
+    return vysledok;
+}
+
+} // namespace
+
+class TestNaseFarmy : public QObject
+{
+    Q_OBJECT
+
+    TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
+    std::unique_ptr<TFormHlavny> m_hlavny;
+    std::unique_ptr<TFormNaseFarmy> m_okno;
+
+    // Editing mode on the farm of the given row.
+    void upravujRiadok(int riadok)
+    {
+        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
+        for (int i = 0; i < riadok; ++i)
+            QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dm().vykonaj(QStringLiteral("CREATE TEMPORARY TABLE farllic_povodna SELECT * FROM FarlLic"));
+    }
+
+    void init()
+    {
+        TestDatabaza::vycistiRegister(dm());
+        dm().vykonaj(QStringLiteral("DELETE FROM FarlLic"));
+        dm().vykonaj(QStringLiteral("INSERT INTO FarlLic SELECT * FROM farllic_povodna"));
+        MessageService::vymaz();
+        m_hlavny = std::make_unique<TFormHlavny>(dm());
+        m_okno = std::make_unique<TFormNaseFarmy>(dm(), *m_hlavny);
+    }
+
+    void cleanup()
+    {
+        m_okno.reset();
+        m_hlavny.reset();
+        dm().vykonaj(QStringLiteral("DROP TRIGGER IF EXISTS farllic_zamietni"));
+    }
+
+    void vyberOtvaraAktualnuFarmuAUkladaVybranu()
+    {
+        // A farm between the shipped ones, so no item's place tells its Farma_ID.
+        dm().vykonaj(QStringLiteral("INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov) VALUES (5, 'T12345', 'Ovčín Kopanice')"));
+        m_hlavny->AktualnaFarmaId = 7;
+        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu));
+        QCOMPARE(m_okno->windowTitle(), QStringLiteral("Licenčné farmy - vyber aktualnej farmy"));
+        QVERIFY(m_okno->GroupBoxZoznamFarmy->isHidden() && m_okno->DBNavigatorNFarmy->isHidden());
+        QVERIFY(!m_okno->GroupBoxVyberFarmy->isHidden() && !m_okno->BitBtnOK->isHidden());
+        QCOMPARE(m_okno->ZoznamFarmaId, (QList<int>{3, 5, 7}));
+        QCOMPARE(m_okno->ComboBoxNFarmy->itemText(1), QStringLiteral("T12345 Ovčín Kopanice"));
+        QCOMPARE(m_okno->ComboBoxNFarmy->currentIndex(), 2);
+        QCOMPARE(m_okno->VybranaFarmaId, 7);
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("B00412"));
+
+        m_okno->ComboBoxNFarmy->setFocus();
+        QTest::keyClick(m_okno->ComboBoxNFarmy, Qt::Key_Up);
+        QCOMPARE(m_okno->VybranaFarmaId, 5);
+        QCOMPARE(m_okno->pole(QStringLiteral("Nazov"))->text(), QStringLiteral("Ovčín Kopanice"));
+
+        // The first save inserts the irpar row, the next one updates it.
+        for (const int pocetRiadkov : {0, 1}) {
+            QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT COUNT(*) FROM irpar")).toInt(), pocetRiadkov);
+            QTest::mouseClick(m_okno->BitBtnOK, Qt::LeftButton);
+            QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MAX(IRPar_ID), ' ', MAX(CisFarmy)) FROM irpar")),
+                     QStringLiteral("1 5 T12345"));
+        }
+        QCOMPARE(m_hlavny->AktualnaFarmaId, 5);
+        QCOMPARE(m_hlavny->AktualnaCisFarmy, QStringLiteral("T12345"));
+        QCOMPARE(m_hlavny->AktualnaFarmaNazov, QStringLiteral("Ovčín Kopanice"));
+        QCOMPARE(m_hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma T12345 Ovčín Kopanice"));
+        QVERIFY(MessageService::zobrazene().isEmpty());
+    }
+
+    void bezAktualnejFarmyNicNieJeVybrane()
+    {
+        m_hlavny->AktualnaFarmaId = 0;
+        dm().vykonaj(QStringLiteral("INSERT INTO irpar (IRPar_ID, CisFarmy) VALUES (3, 'S45218')"));
+        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu));
+        QCOMPARE(m_okno->ComboBoxNFarmy->currentIndex(), -1);
+        QTest::mouseClick(m_okno->BitBtnOK, Qt::LeftButton);
+        QCOMPARE(m_hlavny->AktualnaFarmaId, 0);
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT IRPar_ID FROM irpar")), QStringLiteral("3"));
+    }
+
+    void bezVlastnychFariemSaVyberNeotvori()
+    {
+        Transakcia bezFariem(dm());
+        dm().vykonaj(QStringLiteral("DELETE FROM FarlLic"));
+        QVERIFY(!m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu));
+        QCOMPARE(m_okno->ComboBoxNFarmy->count(), 0);
+        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
+    }
+
+    void upravaUkazujeVsetkyFarmy()
+    {
+        upravujRiadok(0);
+        QCOMPARE(m_okno->windowTitle(), QStringLiteral("Licenčné farmy - zoznam fariem"));
+        QVERIFY(!m_okno->GroupBoxZoznamFarmy->isHidden() && !m_okno->DBNavigatorNFarmy->isHidden());
+        QVERIFY(m_okno->GroupBoxVyberFarmy->isHidden() && m_okno->BitBtnOK->isHidden());
+        QCOMPARE(m_okno->DBGridNFarmy->model()->rowCount(), 2);
+        QCOMPARE(m_okno->DBGridNFarmy->model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Názov farmy")));
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("S45218"));
+        QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("          "));
+        QVERIFY(!m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Prvy)->isEnabled());
+
+        QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Posledny), Qt::LeftButton);
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("B00412"));
+        QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("17.04.1968"));
+        QCOMPARE(m_okno->DatumNarodeniaDrzitela, QDate(1968, 4, 17));
+        QVERIFY(!m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi)->isEnabled());
+        QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Predosly), Qt::LeftButton);
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("S45218"));
+        m_okno->DBGridNFarmy->setCurrentIndex(m_okno->DBGridNFarmy->model()->index(1, 0));
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("B00412"));
+    }
+
+    void ulozenieDetailovMeniLenTutoFarmu()
+    {
+        const QString inaFarma = celyRiadok(dm(), 3);
+        upravujRiadok(1);
+        // An apostrophe or backslash is stored as typed.
+        const QString nazov = QStringLiteral("Bitúnok u Jana's \\ Detva");
+        QLineEdit *nazovPole = m_okno->pole(QStringLiteral("Nazov"));
+        nazovPole->setText(nazov);
+        m_okno->pole(QStringLiteral("DEmail"))->setText(QStringLiteral("mraz@detva.sk"));
+        QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
+
+        QCOMPARE(texty(), QStringList{QStringLiteral("Zmeny boli uložené.")});
+        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Information);
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT Nazov FROM FarlLic WHERE Farma_ID=7")), nazov);
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DEmail FROM FarlLic WHERE Farma_ID=7")),
+                 QStringLiteral("mraz@detva.sk"));
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DDatNar FROM FarlLic WHERE Farma_ID=7")),
+                 QStringLiteral("1968-04-17"));
+        QCOMPARE(celyRiadok(dm(), 3), inaFarma);
+        // The rows are read again from the first one.
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("S45218"));
+    }
+
+    void datumNarodeniaDrzitela_data()
+    {
+        QTest::addColumn<QString>("zadany");
+        QTest::addColumn<QString>("ulozeny");
+        QTest::addColumn<QString>("zobrazeny");
+        QTest::newRow("nezmeneny") << QStringLiteral("17.04.1968") << QStringLiteral("1968-04-17")
+                                   << QStringLiteral("17.04.1968");
+        QTest::newRow("novy") << QStringLiteral("5.3.1970") << QStringLiteral("1970-03-05") << QStringLiteral("05.03.1970");
+        QTest::newRow("prazdny") << QStringLiteral("   ") << QStringLiteral("1899-12-30") << QStringLiteral("          ");
+    }
+
+    void datumNarodeniaDrzitela()
+    {
+        QFETCH(QString, zadany);
+        QFETCH(QString, ulozeny);
+        QFETCH(QString, zobrazeny);
+        upravujRiadok(1);
+        if (m_okno->EditDatNar->text() != zadany) {
+            m_okno->EditDatNar->setText(zadany);
+            opustPole(m_okno->EditDatNar);
+        }
+        QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
+        QCOMPARE(texty(), QStringList{QStringLiteral("Zmeny boli uložené.")});
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DDatNar FROM FarlLic WHERE Farma_ID=7")), ulozeny);
+        QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi), Qt::LeftButton);
+        QCOMPARE(m_okno->EditDatNar->text(), zobrazeny);
+    }
+
+    void zlyDatumNarodeniaSaOdmietne()
+    {
+        const QString povodny = celyRiadok(dm(), 7);
+        upravujRiadok(1);
+        m_okno->pole(QStringLiteral("DMeno"))->setText(QStringLiteral("Pavol"));
+        m_okno->EditDatNar->setText(QStringLiteral("31.02.1970"));
+        opustPole(m_okno->EditDatNar);
+        QCOMPARE(texty(), QStringList{SpravaZlyDatum});
+        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
+        QCOMPARE(m_okno->DatumNarodeniaDrzitela, QDate(1968, 4, 17));
+
+        // Saving with the refused date in the field stops at the same message.
+        QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
+        QCOMPARE(texty(), (QStringList{SpravaZlyDatum, SpravaZlyDatum}));
+        QCOMPARE(celyRiadok(dm(), 7), povodny);
+        QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("31.02.1970"));
+    }
+
+    void navigatorUkladaViazanePolia()
+    {
+        upravujRiadok(1);
+        QPushButton *uloz = m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Uloz);
+        QVERIFY(!uloz->isEnabled());
+        QTest::keyClicks(m_okno->pole(QStringLiteral("DTelefon")), QStringLiteral(" 1"));
+        QVERIFY(uloz->isEnabled());
+        m_okno->EditDatNar->setText(QStringLiteral("01.01.1990"));
+        QTest::mouseClick(uloz, Qt::LeftButton);
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DTelefon FROM FarlLic WHERE Farma_ID=7")),
+                 QStringLiteral("0905 318 442 1"));
+        // The date of birth is no data-bound field; the row stays displayed.
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DDatNar FROM FarlLic WHERE Farma_ID=7")),
+                 QStringLiteral("1968-04-17"));
+        QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("B00412"));
+        QVERIFY(!uloz->isEnabled());
+    }
+
+    void chybaPriUkladaniSaVratiSpat()
+    {
+        dm().vykonaj(QStringLiteral("CREATE TRIGGER farllic_zamietni BEFORE UPDATE ON FarlLic FOR EACH ROW "
+                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'farma je zamknutá'"));
+        const QString povodny = celyRiadok(dm(), 3);
+        upravujRiadok(0);
+        m_okno->pole(QStringLiteral("Obec"))->setText(QStringLiteral("Hriňová"));
+        QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
+        QCOMPARE(MessageService::zobrazene().size(), 1);
+        const Sprava &sprava = MessageService::zobrazene().first();
+        QVERIFY2(sprava.text.startsWith(QStringLiteral("Chyba: ")) && sprava.text.contains(QStringLiteral("farma je zamknutá")),
+                 qPrintable(sprava.text));
+        QCOMPARE(sprava.ikona, QMessageBox::Critical);
+        QCOMPARE(celyRiadok(dm(), 3), povodny);
+        QCOMPARE(m_okno->pole(QStringLiteral("Obec"))->text(), QStringLiteral("Hriňová"));
+    }
+
+    void zobrazenieSkryjePohladyHlavnehoOkna()
+    {
+        m_hlavny->show();
+        m_hlavny->FrameFarma->show();
+        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
+        m_okno->show();
+        QVERIFY(m_hlavny->FrameFarma->isHidden());
+        QVERIFY(m_hlavny->FrameZviera->isHidden());
+    }
+
+    void menuVyberFarmy()
+    {
+        Okna okna(dm());
+        okna.hlavny->show();
+        QCoreApplication::processEvents();
+        MessageService::vymaz();
+        okna.hlavny->AktualnaCisFarmy = QStringLiteral("B00412");
+        okna.hlavny->AktualnaFarmaId = 7;
+        bool zobrazene = false;
+        QTimer::singleShot(0, okna.naseFarmy.get(), [&] {
+            zobrazene = okna.naseFarmy->isVisible() && !okna.naseFarmy->BitBtnOK->isHidden();
+            okna.naseFarmy->reject();
+        });
+        okna.hlavny->akcia(QStringLiteral("&Výber farmy"))->trigger();
+        QVERIFY(zobrazene);
+        QCOMPARE(okna.hlavny->TreeViewZvierata->currentItem()->text(0), QStringLiteral("Farma: B00412"));
+        QVERIFY(okna.hlavny->FrameFarma->isVisibleTo(okna.hlavny.get()));
+
+        Transakcia bezFariem(dm());
+        dm().vykonaj(QStringLiteral("DELETE FROM FarlLic"));
+        okna.hlavny->akcia(QStringLiteral("&Výber farmy"))->trigger();
+        QCOMPARE(MessageService::zobrazene().size(), 1);
+        const Sprava &sprava = MessageService::zobrazene().first();
+        QCOMPARE(sprava.text, QStringLiteral("Nie sú evidované žiadne licenčné farmy !"));
+        QCOMPARE(sprava.nadpis, QStringLiteral("Zoznam fariem"));
+        QCOMPARE(sprava.ikona, QMessageBox::Critical);
+    }
+
+    void menuMojeFarmy()
+    {
+        Okna okna(dm());
+        QString nadpis;
+        QTimer::singleShot(0, okna.naseFarmy.get(), [&] {
+            nadpis = okna.naseFarmy->windowTitle();
+            okna.naseFarmy->reject();
+        });
+        okna.hlavny->akcia(QStringLiteral("&Moje farmy"))->trigger();
+        QCOMPARE(nadpis, QStringLiteral("Licenčné farmy - zoznam fariem"));
+    }
+};
+
+QTEST_MAIN(TestNaseFarmy)
+#include "tst_naseFarmy.moc"
