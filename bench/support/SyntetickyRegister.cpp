@@ -21,7 +21,7 @@ void SyntetickyRegister::vytvor(TDataModuleHlavny &dm, int pocetFariem, int poce
                               "DATE_SUB('2026-12-01', INTERVAL seq MOD 3000 DAY), 'CI', '00', 'M' FROM seq_1_to_%2")
                    .arg(pocetFariem).arg(pocetZvierat));
     dm.vykonaj(QStringLiteral("INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCCEHZ, DatUdal, POCisFarmy, Pohlavie, DatumEvid) "
-                              "SELECT 1 + (seq MOD %2) MOD %1, IF(seq <= %2, 1, 18), 'SK', LPAD(1 + (seq - 1) MOD %2, 12, '0'), "
+                              "SELECT 1 + (seq MOD %2) MOD %1, IF(seq <= %2, 1, IF((seq DIV %2) MOD 2 = 0, 18, 19)), 'SK', LPAD(1 + (seq - 1) MOD %2, 12, '0'), "
                               "DATE_SUB('2026-12-01', INTERVAL seq MOD 3000 DAY), 'A10001', '1', NOW() FROM seq_1_to_%3")
                    .arg(pocetFariem).arg(pocetZvierat).arg(pocetPohybov));
 }

@@ -29,14 +29,6 @@ PlemennaSkladba skladbaZRegistra(const QSqlRecord &zviera)
     return skladba;
 }
 
-QString cisloVlastnejFarmy(TDataModuleHlavny &dm, const QVariant &farmaId)
-{
-    SqlPrikaz prikaz(QStringLiteral("select CisFarmy from FarlLic where \nFarma_ID =:pFarmaId"));
-    prikaz.nastav(QStringLiteral("pFarmaId"), farmaId.toString());
-    QSqlQuery q = dm.dotaz(prikaz);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 bool pytaSaNaMatku(const QString &kategoria)
 {
     return kategoria == KategoriaPrisunu::Narodenie || kategoria == KategoriaPrisunu::NarodeniePoET
@@ -48,7 +40,7 @@ QString otazkaNaMatku(TDataModuleHlavny &dm, const QString &stav, const QSqlReco
     if (stav == NieJeVRegistri || stav == NaZiadnejFarme)
         return QStringLiteral("Matka nie je na farme. Je to správne  ? ");
     if (stav == NaInejVlastnejFarme)
-        return QStringLiteral("Matka je na farme ") + cisloVlastnejFarmy(dm, matka.value(QStringLiteral("Farma_ID")))
+        return QStringLiteral("Matka je na farme ") + dm.CisloVlastnejFarmy(matka.value(QStringLiteral("Farma_ID")))
             + QStringLiteral(". Je to správne  ? ");
     return {};
 }

@@ -37,14 +37,6 @@ QDate datum(const QSqlRecord &riadok, const char *pole)
     return hodnota.isValid() ? hodnota : PrazdnyDatum();
 }
 
-QString cisloVlastnejFarmy(TDataModuleHlavny &dm, const QSqlRecord &zviera)
-{
-    SqlPrikaz prikaz(QStringLiteral("select CisFarmy from FarlLic where \nFarma_ID =:pFarmaId"));
-    prikaz.nastav(QStringLiteral("pFarmaId"), text(zviera, "Farma_ID"));
-    QSqlQuery q = dm.dotaz(prikaz);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 TZviera zviera(const QSqlRecord &riadok)
 {
     TZviera z;
@@ -126,7 +118,7 @@ void kontrolaNeregistrovaneho(const UdalostPrisunu &udalost, VysledokKontrolyZvi
 void kontrolaNaVlastnejFarme(TDataModuleHlavny &dm, const UdalostPrisunu &udalost, VysledokKontrolyZvierata &vysledok)
 {
     const QSqlRecord riadok = dm.ADOQueryZviera();
-    const QString cisFarmy = cisloVlastnejFarmy(dm, riadok);
+    const QString cisFarmy = dm.CisloVlastnejFarmy(riadok.value(QStringLiteral("Farma_ID")));
     if (!jeOprava(udalost.kategoria)) {
         vysledok.chyba = QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy + QStringLiteral(". Nemôžem ho prisunuť!");
         return;

@@ -82,7 +82,6 @@ SqlPrikaz ADOQueryPohyby(const FilterPohybov &filter)
     return prikaz;
 }
 
-const QString ADOQueryKodUdalSql = KodudalSql::FilterFarmy;
 const QString ADOQueryTabStatSql = QStringLiteral("SELECT CONCAT(KodSt,' - ',NazST) AS KodNazov FROM TABSTAT");
 const QString ADOQueryMajitelSql = riadky({
     QStringLiteral("select * , CONCAT_WS(' ',CONCAT_WS(' - ',pnazov,titulpred),"

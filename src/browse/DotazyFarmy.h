@@ -50,8 +50,7 @@ struct FilterPohybov
 };
 SqlPrikaz ADOQueryPohyby(const FilterPohybov &filter);
 
-// The lists of the filter choices.
-extern const QString ADOQueryKodUdalSql;
+// The lists of the filter choices (the event list is KodudalSql::FilterFarmy).
 extern const QString ADOQueryTabStatSql;
 extern const QString ADOQueryMajitelSql;
 extern const QString ADOQueryDruhProdFSql;

@@ -1,5 +1,7 @@
 #include "browse/TFrameFarma.h"
 
+#include "core/KodyUdalosti.h"
+
 #include "browse/RiadkyDotazu.h"
 #include "browse/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
@@ -249,7 +251,7 @@ void TFrameFarma::zobrazUdajeFarmy()
 
 void TFrameFarma::naplnZoznamy()
 {
-    naplnZoznam(ComboBoxKodUdal, m_dm.dotaz(DotazyFarmy::ADOQueryKodUdalSql), QStringLiteral("Popis"));
+    naplnZoznam(ComboBoxKodUdal, m_dm.dotaz(KodudalSql::FilterFarmy), QStringLiteral("Popis"));
     EditCisloFarmy->clear();
     naplnZoznam(ComboBoxStat, m_dm.dotaz(DotazyFarmy::ADOQueryTabStatSql), QStringLiteral("KodNazov"));
     naplnZoznam(ComboBoxDruhProd, m_dm.dotaz(DotazyFarmy::ADOQueryDruhProdFSql), QStringLiteral("kodpopis"));
@@ -448,7 +450,7 @@ void TFrameFarma::CheckBoxDatUdalClick()
 void TFrameFarma::CheckBoxKodUdalClick()
 {
     zmenFilter(ADOQueryPohyby, [this] {
-        const auto kod = prvaZacinajuca(m_dm.dotaz(DotazyFarmy::ADOQueryKodUdalSql), QStringLiteral("Popis"),
+        const auto kod = prvaZacinajuca(m_dm.dotaz(KodudalSql::FilterFarmy), QStringLiteral("Popis"),
                                         ComboBoxKodUdal->currentText(), QStringLiteral("udal_ID"));
         m_filterPohybov.kod = kod ? kod->toString() : QString();
         m_filterPohybov.poCisFarmy = EditCisloFarmy->text();

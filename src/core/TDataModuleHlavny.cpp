@@ -177,6 +177,14 @@ QString TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cisl
     return QStringLiteral("3");
 }
 
+QString TDataModuleHlavny::CisloVlastnejFarmy(const QVariant &farmaId)
+{
+    SqlPrikaz prikaz(QStringLiteral("select CisFarmy from FarlLic where \nFarma_ID =:pFarmaId"));
+    prikaz.nastav(QStringLiteral("pFarmaId"), farmaId.toString());
+    QSqlQuery q = dotaz(prikaz);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 QString TDataModuleHlavny::IrParCisFarmy()
 {
     QSqlQuery q = dotaz(QStringLiteral("SELECT * FROM irpar"));

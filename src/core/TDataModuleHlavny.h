@@ -55,6 +55,9 @@ public:
     QString NajdiZviera2(const QString &stat, const QString &cislo, int aktualnaFarmaId);
     const QSqlRecord &ADOQueryZviera() const { return m_zviera; }
 
+    // The number of the own farm an animal's register row points to; empty when there is none.
+    QString CisloVlastnejFarmy(const QVariant &farmaId);
+
     // irpar remembers the current farm between runs: updated when it has a row, else inserted.
     QString IrParCisFarmy();
     void UlozAktualnuFarmu(int farmaId, const QString &cisFarmy);
