@@ -242,6 +242,7 @@ void TFormNovyPrisun::FormShow()
     DateTimePickerDatumPrisunu->setMaximumDate(dnes.addDays(1));
     DateTimePickerDatumNarodenia->setMaximumDate(dnes.addDays(1));
     DateTimePickerDatumPrisunu->setDate(dnes);
+    DateTimePickerDatumNarodenia->setDate(dnes);  // a picker always shows a date; today is the likeliest
     DBEditFarmaPrisunu->clear();
     DBLookupComboBoxStatPrisunu->setCurrentIndex(-1);
     vyprazdniZviera();
