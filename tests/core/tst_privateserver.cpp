@@ -65,6 +65,39 @@ private slots:
         dalsi->zatvor();
     }
 
+    void serverMenovanyVKonfiguracii()
+    {
+        auto vlastny = modul(QStringLiteral("2"));
+        vlastny->otvorSpojenie();
+        const QString socket = vlastny->adresa().socket;
+
+        // The INI names an existing server: the program uses it and never stops it.
+        QFile ini(m_koren.filePath(QStringLiteral("existujuci.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[druh zvierat]\ndruhzv=2\n[databaza]\nsocket=%1\n").arg(socket).toUtf8());
+        ini.close();
+        TDataModuleHlavny menovany;
+        menovany.DataModuleCreate(ini.fileName());
+        QCOMPARE(menovany.adresa().socket, socket);
+        menovany.otvorSpojenie();
+        vlastny->zatvor();
+        QCOMPARE(TestDatabaza::jednaHodnota(menovany, QStringLiteral("SELECT COUNT(*) FROM FarlLic")), QStringLiteral("2"));
+        menovany.zatvor();
+        PrivateServer server(m_koren.filePath(QStringLiteral("DaviroRo")));
+        QVERIFY(server.bezi());
+        server.zastav();
+        QVERIFY(!server.bezi());
+
+        // A named server that does not answer: the client's error, nothing started.
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArrayLiteral("[druh zvierat]\ndruhzv=2\n[databaza]\nsocket=/nonexistent/mysql.sock\n"));
+        ini.close();
+        TDataModuleHlavny nedostupny;
+        nedostupny.DataModuleCreate(ini.fileName());
+        QVERIFY_THROWS_EXCEPTION(ServerChyba, nedostupny.otvorSpojenie());
+        QVERIFY(!server.bezi());
+    }
+
     void serverSaNespusti_data()
     {
         QTest::addColumn<QString>("pripad");
