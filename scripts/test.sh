@@ -8,8 +8,8 @@ bash scripts/setup.sh
 export ZOLVAN_DATA_ROOT="$(mktemp -d /tmp/zolvan-test.XXXXXX)"
 export QT_QPA_PLATFORM=offscreen
 stop_servers() {
-  for pid_file in "$ZOLVAN_DATA_ROOT"/*/mysql.pid; do
-    [ -f "$pid_file" ] && kill "$(cat "$pid_file")" 2>/dev/null || true
+  find "$ZOLVAN_DATA_ROOT" -name mysql.pid 2>/dev/null | while read -r pid_file; do
+    kill "$(cat "$pid_file")" 2>/dev/null || true
   done
   sleep 1
   rm -rf "$ZOLVAN_DATA_ROOT"

@@ -15,7 +15,8 @@ class TestPrivateServer : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_koren;
+    // Inside the test run's data root, so the run stops whatever server a failed test leaves behind.
+    QTemporaryDir m_koren{QDir(qEnvironmentVariable("ZOLVAN_DATA_ROOT", QDir::tempPath())).filePath(QStringLiteral("privateserver-XXXXXX"))};
 
     std::unique_ptr<TDataModuleHlavny> modul(const QString &druhzv)
     {
