@@ -15,9 +15,7 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ZOLVAN_DATA_ROOT"))
-        qputenv("ZOLVAN_DATA_ROOT", "/tmp/zolvan-bench");
+    SyntetickyRegister::pripravProstredie();
     QApplication aplikacia(argc, argv);
     constexpr int kFarmy = 2, kZvierata = 20000, kPohyby = 100000, kOpakovania = 5;
 

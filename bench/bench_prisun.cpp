@@ -4,6 +4,7 @@
 #include "arrivals/KontrolaZvierata.h"
 #include "arrivals/UlozeniePrisunu.h"
 #include "core/ProcessRunner.h"
+#include "support/SyntetickyRegister.h"
 #include "support/TestDatabaza.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,7 @@ double median(std::vector<double> casy)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("ZOLVAN_DATA_ROOT"))
-        qputenv("ZOLVAN_DATA_ROOT", "/tmp/zolvan-bench");
+    SyntetickyRegister::pripravProstredie();
     QCoreApplication aplikacia(argc, argv);
     TDataModuleHlavny &dm = TestDatabaza::modul();
     const UdalostPrisunu narodenie = *ZoznamUdalostiPrisunu::nacitaj(dm).podlaKodu(QStringLiteral("01"));

@@ -19,9 +19,7 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ZOLVAN_DATA_ROOT"))
-        qputenv("ZOLVAN_DATA_ROOT", "/tmp/zolvan-bench");
+    SyntetickyRegister::pripravProstredie();
     QApplication aplikacia(argc, argv);
     constexpr int kFarmy = 20, kZvierata = 100000, kPohyby = 300000, kOpakovania = 5;
 

@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <vector>
 
+void SyntetickyRegister::pripravProstredie()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZOLVAN_DATA_ROOT"))
+        qputenv("ZOLVAN_DATA_ROOT", "/tmp/zolvan-bench");
+}
+
 void SyntetickyRegister::vytvor(TDataModuleHlavny &dm, int pocetFariem, int pocetZvierat, int pocetPohybov)
 {
     for (const char *tabulka : {"FarlLic", "RegZv", "pohyby", "irpar"})
