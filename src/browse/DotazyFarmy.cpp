@@ -68,11 +68,7 @@ SqlPrikaz ADOQueryPohyby(const FilterPohybov &filter)
         QStringLiteral("        OR NOT(:pVyberKod))"),
     }));
     prikaz.nastav(QStringLiteral("pFarmaID"), filter.farmaId);
-    prikaz.nastav(QStringLiteral("pTyp"), filter.typ);
-    prikaz.nastav(QStringLiteral("pvyberTyp"), filter.vyberTyp);
-    prikaz.nastav(QStringLiteral("pDatumOd"), filter.datumOd);
-    prikaz.nastav(QStringLiteral("pDatumDo"), filter.datumDo);
-    prikaz.nastav(QStringLiteral("pVyberDatumu"), filter.vyberDatumu);
+    filter.nastavParametre(prikaz);
     prikaz.nastav(QStringLiteral("pkod"), filter.kod);
     prikaz.nastav(QStringLiteral("pVyberKod"), filter.vyberKod);
     prikaz.nastav(QStringLiteral("pPOCisFarmy"), filter.poCisFarmy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/FilterTypuADatumu.h"
 #include "core/SqlText.h"
 #include "core/Zaznamy.h"
 
@@ -33,14 +34,9 @@ SqlPrikaz ADOQueryZvierata(const FilterZvierat &filter);
 
 // ADOQueryPohyby: the movements recorded on the farm. The farm and country conditions act
 // only together with the event condition.
-struct FilterPohybov
+struct FilterPohybov : FilterTypuADatumu
 {
     int farmaId = 0;
-    QString typ;  // "P", "O" or empty
-    bool vyberTyp = false;
-    QDate datumOd = PrazdnyDatum();
-    QDate datumDo = PrazdnyDatum();
-    bool vyberDatumu = false;
     QString kod;  // Udal_ID as text, empty when no event matched
     bool vyberKod = false;
     QString poCisFarmy;

@@ -4,16 +4,6 @@
 
 #include <QStringList>
 
-void FilterPohybov::nastavTyp(int polozka)
-{
-    switch (polozka) {
-    case 1: typ = QStringLiteral("P"); break;
-    case 2: typ = QStringLiteral("O"); break;
-    default: typ.clear(); break;
-    }
-    vyberTyp = !typ.isEmpty();
-}
-
 namespace DotazyZvierata {
 
 namespace {
@@ -45,7 +35,7 @@ SqlPrikaz Zviera(const KlucZvierata &zviera)
     return prikaz;
 }
 
-SqlPrikaz Pohyby(const KlucZvierata &zviera, const FilterPohybov &filter)
+SqlPrikaz Pohyby(const KlucZvierata &zviera, const FilterTypuADatumu &filter)
 {
     SqlPrikaz prikaz(riadky({
         "SELECT *,  " + KodudalSql::Kod2 + ",",
@@ -59,20 +49,10 @@ SqlPrikaz Pohyby(const KlucZvierata &zviera, const FilterPohybov &filter)
         "ORDER BY p.DatUdal,p.DatumEvid",
     }));
     nastavZviera(prikaz, zviera);
-    prikaz.nastav(QStringLiteral("pTyp"), filter.typ);
-    prikaz.nastav(QStringLiteral("pVyberTyp"), filter.vyberTyp);
-    prikaz.nastav(QStringLiteral("pDatumOd"), filter.datumOd);
-    prikaz.nastav(QStringLiteral("pDatumDo"), filter.datumDo);
-    prikaz.nastav(QStringLiteral("pVyberDatumu"), filter.vyberDatumu);
+    filter.nastavParametre(prikaz);
     return prikaz;
 }
 
-SqlPrikaz Farma(const QString &cisFarmy)
-{
-    SqlPrikaz prikaz(QStringLiteral("select * from FarlLic where CisFarmy=:pCisFarmy"));
-    prikaz.nastav(QStringLiteral("pCisFarmy"), cisFarmy);
-    return prikaz;
-}
 
 SqlPrikaz UlozMajitela(const KlucZvierata &zviera, qint64 vlastnikId)
 {

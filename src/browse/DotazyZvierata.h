@@ -1,23 +1,11 @@
 #pragma once
 
+#include "browse/FilterTypuADatumu.h"
 #include "core/CisloZvierata.h"
 #include "core/SqlText.h"
 
 #include <QDate>
 #include <QString>
-
-// The animal view's movement filter, as its query's parameters hold it between reads.
-struct FilterPohybov
-{
-    QString typ;  // "P" arrivals, "O" departures
-    bool vyberTyp = false;
-    QDate datumOd;
-    QDate datumDo;
-    bool vyberDatumu = false;
-
-    // The items "všetky pohyby", "prísun", "odsun" of the type choice.
-    void nastavTyp(int polozka);
-};
 
 // The statements of the animal view.
 namespace DotazyZvierata {
@@ -26,8 +14,7 @@ namespace DotazyZvierata {
 SqlPrikaz Zviera(const KlucZvierata &zviera);
 // The movements on every own farm, by event date and then registration time, with the
 // displayed code kod2 and the production type's kodpopis.
-SqlPrikaz Pohyby(const KlucZvierata &zviera, const FilterPohybov &filter);
-SqlPrikaz Farma(const QString &cisFarmy);
+SqlPrikaz Pohyby(const KlucZvierata &zviera, const FilterTypuADatumu &filter);
 // The owner of an animal that has none; the key as the register fields show it.
 SqlPrikaz UlozMajitela(const KlucZvierata &zviera, qint64 vlastnikId);
 

@@ -1,5 +1,6 @@
 #include "browse/TFormHlavny.h"
 
+#include "browse/DotazyFarmy.h"
 #include "browse/Okna.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFormSFarmy.h"
@@ -326,9 +327,7 @@ void TFormHlavny::FormShow()
 
 void TFormHlavny::nacitajAktualnuFarmu()
 {
-    SqlPrikaz prikaz(QStringLiteral("SELECT * FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
-    prikaz.nastav(QStringLiteral("pCisFarmy"), AktualnaCisFarmy);
-    QSqlQuery q = m_dm.dotaz(prikaz);
+    QSqlQuery q = m_dm.dotaz(DotazyFarmy::ADOQueryFarLic(AktualnaCisFarmy));
     const bool najdena = q.next();
     AktualnaFarmaId = najdena ? q.value(QStringLiteral("Farma_ID")).toInt() : 0;
     AktualnaFarmaNazov = najdena ? q.value(QStringLiteral("Nazov")).toString() : QString();

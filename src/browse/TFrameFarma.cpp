@@ -429,10 +429,7 @@ void TFrameFarma::TabSheetPohybyShow()
 
 void TFrameFarma::RadioGroupTypClick()
 {
-    static const QString typy[] = {QString(), QStringLiteral("P"), QStringLiteral("O")};
-    const int polozka = qBound(0, RadioGroupTyp->ItemIndex(), 2);
-    m_filterPohybov.typ = typy[polozka];
-    m_filterPohybov.vyberTyp = polozka > 0;
+    m_filterPohybov.nastavTyp(RadioGroupTyp->ItemIndex());
     zmenFilter(ADOQueryPohyby, [this] { otvorPohyby(); });
     zapisPocetPohybov();
 }

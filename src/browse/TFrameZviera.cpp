@@ -1,5 +1,6 @@
 #include "browse/TFrameZviera.h"
 
+#include "browse/DotazyFarmy.h"
 #include "browse/RiadkyDotazu.h"
 #include "browse/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
@@ -243,7 +244,7 @@ void TFrameZviera::ZobrazZviera(const QString &textUzla, const QString &cisFarmy
 {
     GroupBoxZviera->setTitle(QStringLiteral(" Zviera ") + textUzla);
 
-    QSqlQuery farma = m_dm.dotaz(DotazyZvierata::Farma(cisFarmy));
+    QSqlQuery farma = m_dm.dotaz(DotazyFarmy::ADOQueryFarLic(cisFarmy));
     const bool najdena = farma.next();
     m_hlavny.AktualnaFarmaId = najdena ? farma.value(QStringLiteral("Farma_ID")).toInt() : 0;
     m_hlavny.AktualnaFarmaNazov = najdena ? farma.value(QStringLiteral("Nazov")).toString() : QString();

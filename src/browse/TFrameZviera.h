@@ -85,6 +85,6 @@ private:
     KlucZvierata m_zviera;
     QSqlRecord m_ADOQueryZviera;
     RiadkyDotazu *m_ADOQueryPohyby;
-    FilterPohybov m_filter;
+    FilterTypuADatumu m_filter;
     QHash<QString, QLineEdit *> m_polia;
 };
