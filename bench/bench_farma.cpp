@@ -3,6 +3,7 @@
 // same statements run by the mariadb command-line client in the same run.
 #include "browse/DotazyFarmy.h"
 #include "browse/TFormHlavny.h"
+#include "core/AktualnaFarma.h"
 #include "browse/TFrameFarma.h"
 #include "reports/TDataModuleZostavy.h"
 #include "support/SyntetickyRegister.h"
@@ -48,7 +49,9 @@ int main(int argc, char **argv)
         SyntetickyRegister::casKlienta(dm.adresa(), dm.druh().databaza, prikazyRegistra);
     });
 
-    TFormHlavny hlavny(dm);
+    AktualnaFarma aktualnaFarma;
+    ZmenaRegistra zmenaRegistra;
+    TFormHlavny hlavny(dm, aktualnaFarma, zmenaRegistra);
     TFrameFarma &frame = *hlavny.FrameFarma;
     const double zobrazenie = SyntetickyRegister::median(kOpakovania, [&] { frame.ZobrazFarmu(farma); });
     const double register_ = SyntetickyRegister::median(kOpakovania, [&] { frame.TabSheetIndRegisterShow(); });

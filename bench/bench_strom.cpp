@@ -2,6 +2,7 @@
 // movements) and the start-up to the shown main window, each against fetching the same
 // rows with the mariadb command-line client in the same run.
 #include "browse/TFormHlavny.h"
+#include "core/AktualnaFarma.h"
 #include "core/TFormUvodny.h"
 #include "support/SyntetickyRegister.h"
 #include "support/TestDatabaza.h"
@@ -34,7 +35,9 @@ int main(int argc, char **argv)
         SyntetickyRegister::casKlienta(dm.adresa(), dm.druh().databaza, prikazyStromu);
     });
 
-    TFormHlavny hlavny(dm);
+    AktualnaFarma aktualnaFarma;
+    ZmenaRegistra zmenaRegistra;
+    TFormHlavny hlavny(dm, aktualnaFarma, zmenaRegistra);
     const double strom = SyntetickyRegister::median(kOpakovania, [&] { hlavny.NacitajStrom(); });
     const int uzly = hlavny.TreeViewZvierata->topLevelItem(0)->childCount();
     const double pamat = SyntetickyRegister::spickovaPamatMB();
@@ -48,7 +51,7 @@ int main(int argc, char **argv)
         auto modul = std::make_unique<TDataModuleHlavny>();
         modul->DataModuleCreate(ini);
         TFormUvodny(*modul, ini).FormCreate();
-        auto okno = std::make_unique<TFormHlavny>(*modul);
+        auto okno = std::make_unique<TFormHlavny>(*modul, aktualnaFarma, zmenaRegistra);
         okno->show();
         QApplication::processEvents();
         casyStartu.push_back(cas.nsecsElapsed() / 1e6);

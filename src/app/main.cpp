@@ -1,4 +1,4 @@
-#include "browse/Spustenie.h"
+#include "app/Spustenie.h"
 
 int main(int argc, char **argv)
 {

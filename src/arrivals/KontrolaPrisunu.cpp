@@ -1,5 +1,7 @@
 #include "arrivals/KontrolaPrisunu.h"
 
+#include "arrivals/FarmaPrisunu.h"
+#include "arrivals/KontrolaRodicov.h"
 #include "core/CisloZvierata.h"
 #include "core/KodyUdalosti.h"
 
@@ -21,6 +23,15 @@ ZlyhaniePrisunu chyba(const QString &text, std::optional<PolePrisunu> pole = std
 bool jeVyplnene(const QString &hodnota)
 {
     return !hodnota.trimmed().isEmpty();
+}
+
+// An entered ear-tag number must be a number other than zero; an empty one is refused later
+// as a missing animal.
+Zlyhanie kontrolaCislaCEHZ(const TZviera &zviera)
+{
+    if (!jeVyplnene(zviera.JCCEHZ) || JeCisloCEHZ(zviera.JCCEHZ))
+        return std::nullopt;
+    return chyba(SpravyPrisunu::NekorektneCisloCEHZ, PolePrisunu::ZvieraCislo);
 }
 
 bool jeOprava(const QString &kategoria)
@@ -49,10 +60,18 @@ Zlyhanie kontrolaPovodu(const TPrisun &prisun, const UdalostPrisunu &udalost)
         return chyba(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu reg.držiteľovi !"));
     if (odRegistrovaneho && !kod30 && udalost.kod != QLatin1String("88") && !jeVyplnene(prisun.POCisFarmy))
         return chyba(QStringLiteral("Nie je zadaná farma prísunu !"), PolePrisunu::FarmaPrisunu);
+    // What leaving the farm field refuses is refused here too.
+    if (odRegistrovaneho && jeVyplnene(prisun.POCisFarmy)) {
+        const VysledokFarmyPrisunu farma = KontrolaFarmyPrisunu(udalost.kod, prisun.POCisFarmy);
+        if (!farma.chyba.isEmpty())
+            return chyba(farma.chyba, PolePrisunu::FarmaPrisunu);
+    }
     if (jeVyplnene(prisun.PoStat) && !sostatom)
         return chyba(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !"));
     if (sostatom && !jeVyplnene(prisun.PoStat))
         return chyba(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"), PolePrisunu::StatPrisunu);
+    if (udalost.kategoria == K::Import && !JeStatImportu(prisun.PoStat))
+        return chyba(SpravyPrisunu::NespravnyStatImportu, PolePrisunu::StatPrisunu);
     const TZviera &z = prisun.Zviera;
     if (udalost.kategoria == K::NarodeniePoET && (!jeVyplnene(z.DonorStat) || !jeVyplnene(z.DonorJCCEHZ)))
         return chyba(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"), PolePrisunu::DonorkaStat);
@@ -122,7 +141,7 @@ KontrolaPrisunu::KontrolaPrisunu(TDataModuleHlavny &dm, KontextPrisunu kontext, 
 {
 }
 
-KontrolaPrisunu::Vysledok KontrolaPrisunu::skontroluj(const TPrisun &prisun) const
+KontrolaPrisunu::Vysledok KontrolaPrisunu::skontroluj(const TPrisun &prisun, const QString &potvrdenaMatka) const
 {
     Vysledok vysledok;
     const std::optional<UdalostPrisunu> udalost = m_udalosti.podlaId(prisun.Udal_ID);
@@ -135,6 +154,8 @@ KontrolaPrisunu::Vysledok KontrolaPrisunu::skontroluj(const TPrisun &prisun) con
         vysledok.zlyhanie = chyba(SpravyPrisunu::KodLenPreBitunok(m_kontext.ovce), PolePrisunu::Udalost);
         return vysledok;
     }
+    if ((vysledok.zlyhanie = kontrolaCislaCEHZ(prisun.Zviera)))
+        return vysledok;
     const VysledokKontrolyZvierata zviera = KontrolaZvierata(m_dm, prisun, *udalost, m_kontext, RezimKontroly::Ulozenie);
     vysledok.stavRegistra = zviera.stav;
     if (!zviera.vyhovuje()) {
@@ -142,8 +163,29 @@ KontrolaPrisunu::Vysledok KontrolaPrisunu::skontroluj(const TPrisun &prisun) con
                                             PolePrisunu::ZvieraCislo, {}, {}};
         return vysledok;
     }
+    if ((vysledok.zlyhanie = kontrolaRodicov(prisun, *udalost, potvrdenaMatka)))
+        return vysledok;
     vysledok.zlyhanie = kontrolaUdajov(prisun, *udalost);
     return vysledok;
+}
+
+// The parents and the donor as leaving their numbers checks them.
+std::optional<ZlyhaniePrisunu> KontrolaPrisunu::kontrolaRodicov(const TPrisun &prisun, const UdalostPrisunu &udalost,
+                                                                const QString &potvrdenaMatka) const
+{
+    const TZviera &z = prisun.Zviera;
+    if (const VysledokRodica otec = KontrolaOtca(m_dm, z.OtStat, z.OtJCCEHZ); !otec.chyba.isEmpty())
+        return chyba(otec.chyba, PolePrisunu::OtecCislo);
+    const VysledokRodica matka = KontrolaMatky(m_dm, z.MaStat, z.MaJCCEHZ, udalost.kategoria, m_kontext.aktualnaFarmaId);
+    if (!matka.otazka.isEmpty() && KlucZvierata{z.MaStat, z.MaJCCEHZ}.text() != potvrdenaMatka) {
+        ZlyhaniePrisunu otazka{{}, PolePrisunu::MatkaCislo, matka.otazka, {}, true};
+        return otazka;
+    }
+    if (!matka.chyba.isEmpty())
+        return chyba(matka.chyba, PolePrisunu::MatkaCislo);
+    if (const VysledokRodica donorka = KontrolaDonorky(m_dm, z.DonorStat, z.DonorJCCEHZ); !donorka.chyba.isEmpty())
+        return chyba(donorka.chyba, PolePrisunu::DonorkaCislo);
+    return std::nullopt;
 }
 
 std::optional<ZlyhaniePrisunu> KontrolaPrisunu::kontrolaUdajov(const TPrisun &prisun, const UdalostPrisunu &udalost) const

@@ -23,10 +23,13 @@ public:
         QString stavRegistra;    // from the animal check, once it ran
     };
 
-    // A database error throws SqlChyba.
-    Vysledok skontroluj(const TPrisun &prisun) const;
+    // potvrdenaMatka: the mother ("{MaStat} {MaJCCEHZ}") the user already confirmed in this
+    // entry, whose question is not asked again. A database error throws SqlChyba.
+    Vysledok skontroluj(const TPrisun &prisun, const QString &potvrdenaMatka = {}) const;
 
 private:
+    std::optional<ZlyhaniePrisunu> kontrolaRodicov(const TPrisun &prisun, const UdalostPrisunu &udalost,
+                                                   const QString &potvrdenaMatka) const;
     std::optional<ZlyhaniePrisunu> kontrolaUdajov(const TPrisun &prisun, const UdalostPrisunu &udalost) const;
     std::optional<ZlyhaniePrisunu> kontrolaPlemien(const TZviera &zviera, const UdalostPrisunu &udalost) const;
     bool jePlemeno(const QString &kod) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/Zaznamy.h"
 
 #include <QDateEdit>

@@ -1,5 +1,7 @@
 #include "arrivals/SpravyPrisunu.h"
 
+#include "core/CisloZvierata.h"
+
 QString SpravyPrisunu::KodLenPreBitunok(bool ovce)
 {
     return ovce ? QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!")
@@ -9,4 +11,9 @@ QString SpravyPrisunu::KodLenPreBitunok(bool ovce)
 Sprava ChybovaSpravaPrisunu(const QString &text)
 {
     return {SpravyPrisunu::NadpisPrisun, text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+bool JeStatImportu(const QString &stat)
+{
+    return !stat.trimmed().isEmpty() && stat != PredvolenyStat;
 }

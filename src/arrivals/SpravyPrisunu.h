@@ -15,9 +15,14 @@ inline const QString NekorektnyKodUdalosti = QStringLiteral("Nekorektne uvedený
 inline const QString OtazkaPohlavia = QStringLiteral("Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ");
 inline const QString NespravnePohlavie = QStringLiteral("Nesprávne pohlavie zvieraťa !");
 inline const QString DatumNarodeniaVacsi = QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!");
+inline const QString NekorektneCisloCEHZ = QStringLiteral("Nekorektne uvedené číslo CEHZ !");
+inline const QString NespravnyStatImportu = QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !");
 // Codes 65..68 on a farm that is not a slaughterhouse; the text names the species' pair.
 QString KodLenPreBitunok(bool ovce);
 } // namespace SpravyPrisunu
+
+// The country of origin of an import: chosen, and not the home country.
+bool JeStatImportu(const QString &stat);
 
 // An error box with the caption "Prísun".
 Sprava ChybovaSpravaPrisunu(const QString &text);
@@ -28,7 +33,9 @@ struct ZlyhaniePrisunu
     Sprava sprava;
     std::optional<PolePrisunu> pole;
     // A Yes/No question (caption "Nový prísun") asked first: Yes sets the sex to pohlavieNaAno
-    // and the check runs again; No shows the box.
+    // (or, for the mother's question, confirms that mother) and the check runs again; No shows
+    // the box, if there is one, and puts the focus on the field.
     QString otazka;
     QString pohlavieNaAno;
+    bool potvrdenieMatky = false;
 };

@@ -9,14 +9,14 @@
 #include "arrivals/SpravyPrisunu.h"
 #include "arrivals/UlozeniePrisunu.h"
 #include "arrivals/ZoznamPrisunov.h"
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
-#include "browse/TFormHlavny.h"
-#include "browse/VyberFarmy.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "widgets/VyberFarmy.h"
+#include "widgets/ZoznamCiselnika.h"
+#include "core/AktualnaFarma.h"
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 
 #include <QCalendarWidget>
@@ -66,8 +66,9 @@ bool jeOdchodZPola(const QEvent *udalost)
 
 } // namespace
 
-TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, TFormHlavny &hlavny, VyberFarmy &vyberFarmy, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), m_vyberFarmy(vyberFarmy), m_vypocetPlemena(dm),
+TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, const AktualnaFarma &aktualnaFarma, ZmenaRegistra &zmenaRegistra,
+                                 VyberFarmy &vyberFarmy, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_aktualnaFarma(aktualnaFarma), m_zmenaRegistra(zmenaRegistra), m_vyberFarmy(vyberFarmy), m_vypocetPlemena(dm),
       m_prisuny(new RiadkyDotazu(this)), m_posunNaEnter(new PosunNaEnter(this))
 {
     setObjectName(QStringLiteral("FormNovyPrisun"));
@@ -89,9 +90,13 @@ TFormNovyPrisun::~TFormNovyPrisun()
 
 void TFormNovyPrisun::nastavKlavesnicu()
 {
-    // Enter walks through the form; the two buttons react to their letters, Space or a click.
-    for (QPushButton *tlacidlo : {BitBtnUloz, BitBtnKoniec})
+    // Enter walks through the form and presses a focused button. A click on a button leaves
+    // the focus where it is: the save checks the focused field itself, and closing checks nothing.
+    for (QPushButton *tlacidlo : {BitBtnUloz, BitBtnKoniec}) {
         tlacidlo->setAutoDefault(false);
+        tlacidlo->setFocusPolicy(Qt::TabFocus);
+        tlacidlo->installEventFilter(m_posunNaEnter);
+    }
     const QList<QWidget *> poradie{
         DBLookupComboBoxUdalost,      DateTimePickerDatumPrisunu, DBEditFarmaPrisunu,       DBLookupComboBoxStatPrisunu,
         DBLookupComboBoxZvieraStat,   DBEditZvieraCislo,          DBEditUsneCisloLave,      DBEditUsneCisloPrave,
@@ -145,8 +150,10 @@ void TFormNovyPrisun::showEvent(QShowEvent *udalost)
 
 void TFormNovyPrisun::done(int vysledok)
 {
+    // Closing discards the entry: the focused field is not checked on the way out.
+    const Obsluha zatvaranie(m_obsluhaBezi);
     QDialog::done(vysledok);
-    m_hlavny.NacitajStrom();
+    m_zmenaRegistra.oznam();
 }
 
 bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
@@ -191,9 +198,9 @@ bool TFormNovyPrisun::vymazPole(QObject *objekt)
     return false;
 }
 
-void TFormNovyPrisun::obsluzOdchod(QObject *objekt)
+bool TFormNovyPrisun::obsluzOdchod(QObject *objekt)
 {
-    const QHash<QObject *, void (TFormNovyPrisun::*)()> obsluhy{
+    const QHash<QObject *, bool (TFormNovyPrisun::*)()> obsluhy{
         {DBLookupComboBoxUdalost, &TFormNovyPrisun::DBLookupComboBoxUdalostExit},
         {DBEditZvieraCislo, &TFormNovyPrisun::DBEditZvieraCisloExit},
         {DBEditFarmaPrisunu, &TFormNovyPrisun::DBEditFarmaPrisunuExit},
@@ -205,8 +212,8 @@ void TFormNovyPrisun::obsluzOdchod(QObject *objekt)
         {DBEditMatkaCislo, &TFormNovyPrisun::DBEditMatkaCisloExit},
         {DBEditDonorkaCislo, &TFormNovyPrisun::DBEditDonorkaCisloExit},
     };
-    if (const auto obsluha = obsluhy.value(objekt))
-        (this->*obsluha)();
+    const auto obsluha = obsluhy.value(objekt);
+    return !obsluha || (this->*obsluha)();
 }
 
 void TFormNovyPrisun::obsluzVstup(QObject *objekt)
@@ -219,8 +226,8 @@ void TFormNovyPrisun::obsluzVstup(QObject *objekt)
 
 void TFormNovyPrisun::nastavNadpis()
 {
-    setWindowTitle(QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu ") + m_hlavny.AktualnaCisFarmy
-                   + u' ' + m_hlavny.AktualnaFarmaNazov);
+    setWindowTitle(QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu ") + m_aktualnaFarma.AktualnaCisFarmy()
+                   + u' ' + m_aktualnaFarma.AktualnaFarmaNazov());
 }
 
 void TFormNovyPrisun::FormShow()
@@ -329,7 +336,7 @@ QString TFormNovyPrisun::kategoria() const
 
 KontextPrisunu TFormNovyPrisun::kontext() const
 {
-    return {AktualnaFarmaId, m_hlavny.AktualnaCisFarmy, m_dm.ovce()};
+    return {AktualnaFarmaId, m_aktualnaFarma.AktualnaCisFarmy(), m_dm.ovce()};
 }
 
 void TFormNovyPrisun::chybaPrisunu(const QString &text, QWidget *naspat)
@@ -349,15 +356,18 @@ bool TFormNovyPrisun::opytaj(const QString &otazka)
     return MessageService::otazka(otazka, SpravyPrisunu::NadpisNovyPrisun, QMessageBox::Question, QMessageBox::Yes, this);
 }
 
-void TFormNovyPrisun::DBLookupComboBoxUdalostExit()
+bool TFormNovyPrisun::DBLookupComboBoxUdalostExit()
 {
     const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
     if (!udalost) {
         chybaPrisunu(SpravyPrisunu::NekorektnyKodUdalosti, DBLookupComboBoxUdalost);
-        return;
+        return false;
     }
-    if (JeBitunkovyKod(udalost->kod) && !m_hlavny.AktualnaCisFarmy.startsWith(u'B'))
+    bool prijate = true;
+    if (JeBitunkovyKod(udalost->kod) && !m_aktualnaFarma.AktualnaCisFarmy().startsWith(u'B')) {
         chybaPrisunu(SpravyPrisunu::KodLenPreBitunok(m_dm.ovce()), DBLookupComboBoxUdalost);
+        prijate = false;
+    }
 
     const PoliaPrisunu povolene = NastavEdit(udalost->kategoria, udalost->kod, vlastniciExistuju());
     for (PolePrisunu pole : PrepinatelnePolia())
@@ -371,15 +381,14 @@ void TFormNovyPrisun::DBLookupComboBoxUdalostExit()
         vyprazdni(pole);
     if (NastavujeDomaciStat(udalost->kategoria))
         DBLookupComboBoxZvieraStat->nastavHodnotu(PredvolenyStat);
+    return prijate;
 }
 
-void TFormNovyPrisun::DBEditZvieraCisloExit()
+bool TFormNovyPrisun::DBEditZvieraCisloExit()
 {
-    bool cislo = false;
-    const qint64 hodnota = DBEditZvieraCislo->text().trimmed().toLongLong(&cislo);
-    if (!cislo || hodnota == 0) {
-        chybaPrisunu(QStringLiteral("Nekorektne uvedené číslo CEHZ !"));
-        return;
+    if (!JeCisloCEHZ(DBEditZvieraCislo->text())) {
+        chybaPrisunu(SpravyPrisunu::NekorektneCisloCEHZ);
+        return false;
     }
     QString text = DBEditZvieraCislo->text();
     DoplnCislo(text);
@@ -393,7 +402,7 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
                                     RezimKontroly::Odchod);
     } catch (const SqlChyba &chyba) {
         chybaDatabazy(chyba);
-        return;
+        return false;
     }
     m_stavRegistra = vysledok.stav;
     if (vysledok.registrovanyDatumNarodenia) {
@@ -404,36 +413,44 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
         zobrazUdajeZRegistra(*vysledok.zRegistra);
     if (vysledok.pohlavie)
         nastavPohlavie(*vysledok.pohlavie);
+    bool prijate = vysledok.vyhovuje();
     if (!vysledok.otazkaPohlavia.isEmpty()) {
-        if (opytaj(vysledok.otazkaPohlavia))
+        if (opytaj(vysledok.otazkaPohlavia)) {
             nastavPohlavie(vysledok.pohlavieNaAno);
-        else
+        } else {
             chybaPrisunu(SpravyPrisunu::NespravnePohlavie);
+            prijate = false;
+        }
     }
     if (!vysledok.vyhovuje())
         MessageService::zobraz({{}, vysledok.chyba, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok}, this);
+    return prijate;
 }
 
-void TFormNovyPrisun::DBEditFarmaPrisunuExit()
+bool TFormNovyPrisun::DBEditFarmaPrisunuExit()
 {
     const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
     if (!udalost || udalost->kategoria != K::ZRegistrovanehoChovu)
-        return;
+        return true;
     const VysledokFarmyPrisunu farma = KontrolaFarmyPrisunu(udalost->kod, DBEditFarmaPrisunu->text());
     DBEditFarmaPrisunu->setText(farma.text);
-    if (!farma.chyba.isEmpty())
-        chybaPrisunu(farma.chyba, DBEditFarmaPrisunu);
+    if (farma.chyba.isEmpty())
+        return true;
+    chybaPrisunu(farma.chyba, DBEditFarmaPrisunu);
+    return false;
 }
 
-void TFormNovyPrisun::NastavZvStat()
+bool TFormNovyPrisun::NastavZvStat()
 {
     if (kategoria() != K::Import)
-        return;
+        return true;
     const QString stat = KlucZoznamu(DBLookupComboBoxStatPrisunu);
-    if (stat.isEmpty() || stat == PredvolenyStat)
-        chybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"), DBLookupComboBoxStatPrisunu);
-    else
-        DBLookupComboBoxZvieraStat->nastavHodnotu(stat);
+    if (!JeStatImportu(stat)) {
+        chybaPrisunu(SpravyPrisunu::NespravnyStatImportu, DBLookupComboBoxStatPrisunu);
+        return false;
+    }
+    DBLookupComboBoxZvieraStat->nastavHodnotu(stat);
+    return true;
 }
 
 void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
@@ -453,18 +470,21 @@ void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
     }
 }
 
-void TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
+bool TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
 {
     DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+    return true;
 }
 
-void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
+bool TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
 {
     const QString kat = kategoria();
     if (kat == K::Narodenie || kat == K::NarodeniePoET)
         DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
-    if (DatumPola(DateTimePickerDatumPrisunu) < DatumPola(DateTimePickerDatumNarodenia))
-        chybaPrisunu(SpravyPrisunu::DatumNarodeniaVacsi, kat == K::OpravaPohlavia ? nullptr : DateTimePickerDatumNarodenia);
+    if (DatumPola(DateTimePickerDatumPrisunu) >= DatumPola(DateTimePickerDatumNarodenia))
+        return true;
+    chybaPrisunu(SpravyPrisunu::DatumNarodeniaVacsi, kat == K::OpravaPohlavia ? nullptr : DateTimePickerDatumNarodenia);
+    return false;
 }
 
 void TFormNovyPrisun::DBRadioGroupPohlavieClick()
@@ -481,23 +501,40 @@ void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
 
 void TFormNovyPrisun::zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie)
 {
-    MessageService::zobraz(zlyhanie.sprava, this);
+    if (!zlyhanie.sprava.text.isEmpty())
+        MessageService::zobraz(zlyhanie.sprava, this);
     if (zlyhanie.pole)
         m_polia.value(*zlyhanie.pole)->setFocus();
 }
 
+void TFormNovyPrisun::doplnCisla()
+{
+    doplnRodica(DBLookupComboBoxOtecStat, DBEditOtecCislo);
+    doplnRodica(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+    doplnRodica(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
+    if (JeCisloCEHZ(DBEditZvieraCislo->text()))
+        doplnRodica(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
+    const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
+    if (udalost && udalost->kategoria == K::ZRegistrovanehoChovu && !DBEditFarmaPrisunu->text().trimmed().isEmpty())
+        DBEditFarmaPrisunu->setText(KontrolaFarmyPrisunu(udalost->kod, DBEditFarmaPrisunu->text()).text);
+}
+
 void TFormNovyPrisun::BitBtnUlozClick()
 {
-    // A key shortcut leaves the field as a click does, so its exit handler runs first; a handler
-    // that refused the field has shown why and put the focus back, and nothing is saved.
-    BitBtnUloz->setFocus(Qt::OtherFocusReason);
-    if (isActiveWindow() && !BitBtnUloz->hasFocus())
-        return;
+    // The field being left is checked first, as leaving it would; when it refuses, its message
+    // has been shown and the save stops there, so no message comes twice. The save then checks
+    // everything again itself: a field whose exit check never ran is not trusted.
+    if (QWidget *pole = focusWidget(); pole && pole != BitBtnUloz) {
+        const Obsluha obsluha(m_obsluhaBezi);
+        if (obsluha.volna() && !obsluzOdchod(pole))
+            return;
+    }
+    doplnCisla();
     TPrisun prisun = NacitajPrisun();
     const KontrolaPrisunu kontrola(m_dm, kontext(), m_udalosti, m_plemena);
     try {
         for (;;) {
-            const KontrolaPrisunu::Vysledok vysledok = kontrola.skontroluj(prisun);
+            const KontrolaPrisunu::Vysledok vysledok = kontrola.skontroluj(prisun, m_potvrdenaMatka);
             if (!vysledok.stavRegistra.isEmpty())
                 m_stavRegistra = vysledok.stavRegistra;
             if (!vysledok.zlyhanie) {
@@ -509,8 +546,12 @@ void TFormNovyPrisun::BitBtnUlozClick()
                 zobrazZlyhanie(zlyhanie);
                 return;
             }
-            prisun.Zviera.Pohlavie = zlyhanie.pohlavieNaAno;
-            nastavPohlavie(zlyhanie.pohlavieNaAno);
+            if (zlyhanie.potvrdenieMatky) {
+                m_potvrdenaMatka = klucMatky();
+            } else {
+                prisun.Zviera.Pohlavie = zlyhanie.pohlavieNaAno;
+                nastavPohlavie(zlyhanie.pohlavieNaAno);
+            }
         }
     } catch (const SqlChyba &chyba) {
         chybaDatabazy(chyba);

@@ -26,7 +26,8 @@ class RiadkyDotazu;
 class SqlChyba;
 class SkupinaPrepinacov;
 class TDataModuleHlavny;
-class TFormHlavny;
+class AktualnaFarma;
+class ZmenaRegistra;
 class VyberFarmy;
 class ZoznamCiselnika;
 struct ZlyhaniePrisunu;
@@ -39,7 +40,8 @@ class TFormNovyPrisun : public QDialog
     Q_OBJECT
 
 public:
-    TFormNovyPrisun(TDataModuleHlavny &dm, TFormHlavny &hlavny, VyberFarmy &vyberFarmy, QWidget *parent = nullptr);
+    TFormNovyPrisun(TDataModuleHlavny &dm, const AktualnaFarma &aktualnaFarma, ZmenaRegistra &zmenaRegistra,
+                    VyberFarmy &vyberFarmy, QWidget *parent = nullptr);
     ~TFormNovyPrisun() override;
 
     // Set by the main window before the window is shown.
@@ -90,25 +92,26 @@ public:
 
 public slots:
     void FormShow();
-    void DBLookupComboBoxUdalostExit();
-    void DBEditZvieraCisloExit();
-    void DBEditFarmaPrisunuExit();
-    void NastavZvStat();
+    // The exit handlers return false when they refused the field (their message was shown).
+    bool DBLookupComboBoxUdalostExit();
+    bool DBEditZvieraCisloExit();
+    bool DBEditFarmaPrisunuExit();
+    bool NastavZvStat();
     void DBLookupComboBoxPodielKrviEnter();
-    void DateTimePickerDatumPrisunuExit();
-    void DateTimePickerDatumNarodeniaExit();
+    bool DateTimePickerDatumPrisunuExit();
+    bool DateTimePickerDatumNarodeniaExit();
     void DBRadioGroupPohlavieClick();
     void SpeedButtonNajdiFarmuClick();
-    void DBEditOtecCisloExit();
-    void DBEditMatkaCisloExit();
-    void DBEditDonorkaCisloExit();
+    bool DBEditOtecCisloExit();
+    bool DBEditMatkaCisloExit();
+    bool DBEditDonorkaCisloExit();
     void KontrolaMedziobdobia();
     void BitBtnUlozClick();
 
 protected:
     void showEvent(QShowEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
-    // FormClose: the main window rebuilds its tree.
+    // FormClose: the register changed, so the main window rebuilds its tree.
     void done(int vysledok) override;
 
 private:
@@ -116,7 +119,10 @@ private:
     void nastavNadpis();
     void nastavKlavesnicu();
     void prepojObsluhy();
-    void obsluzOdchod(QObject *objekt);
+    // Runs the exit handler of the field; false when it refused the field.
+    bool obsluzOdchod(QObject *objekt);
+    // Completes the numbers and defaults their countries, as leaving the fields does.
+    void doplnCisla();
     void obsluzVstup(QObject *objekt);
     bool vymazPole(QObject *objekt);
 
@@ -138,6 +144,7 @@ private:
 
     // Completes a parent's number and defaults its country to "SK"; false when it is empty.
     bool doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo);
+    QString klucMatky() const;
     void odvodPlemeno();
     void zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie);
     void chybaPrisunu(const QString &text, QWidget *naspat = nullptr);
@@ -147,7 +154,8 @@ private:
     void uloz(const TPrisun &prisun, const UdalostPrisunu &udalost);
 
     TDataModuleHlavny &m_dm;
-    TFormHlavny &m_hlavny;
+    const AktualnaFarma &m_aktualnaFarma;
+    ZmenaRegistra &m_zmenaRegistra;
     VyberFarmy &m_vyberFarmy;
     VypocetPlemena m_vypocetPlemena;
     RiadkyDotazu *m_prisuny = nullptr;
@@ -161,5 +169,6 @@ private:
     std::optional<QDate> m_registrovanyDatumNarodenia;
     PlemennaSkladba m_skladbaOtca;
     PlemennaSkladba m_skladbaMatky;
+    QString m_potvrdenaMatka;  // "{MaStat} {MaJCCEHZ}" the user confirmed when asked
     bool m_obsluhaBezi = false;  // a handler moving the focus does not start another
 };

@@ -2,8 +2,8 @@
 #include "arrivals/TFormNovyPrisun.h"
 
 #include "arrivals/PoliaFormulara.h"
-#include "browse/SkupinaPrepinacov.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/CisloZvierata.h"
 
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 #include "arrivals/KontrolaMedziobdobia.h"
 #include "arrivals/KontrolaRodicov.h"
 #include "arrivals/PoliaFormulara.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
@@ -26,55 +26,78 @@ bool TFormNovyPrisun::doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo)
     return true;
 }
 
-void TFormNovyPrisun::DBEditOtecCisloExit()
+bool TFormNovyPrisun::DBEditOtecCisloExit()
 {
     m_skladbaOtca = {};
     if (!doplnRodica(DBLookupComboBoxOtecStat, DBEditOtecCislo))
-        return;
+        return true;
     try {
         const VysledokRodica otec = KontrolaOtca(m_dm, KlucZoznamu(DBLookupComboBoxOtecStat), DBEditOtecCislo->text());
-        if (!otec.chyba.isEmpty())
+        if (!otec.chyba.isEmpty()) {
             chybaPrisunu(otec.chyba, DBEditOtecCislo);
-        else
-            m_skladbaOtca = otec.skladba;
+            return false;
+        }
+        m_skladbaOtca = otec.skladba;
     } catch (const SqlChyba &chyba) {
         chybaDatabazy(chyba);
+        return false;
     }
+    return true;
 }
 
-void TFormNovyPrisun::DBEditDonorkaCisloExit()
+bool TFormNovyPrisun::DBEditDonorkaCisloExit()
 {
     if (!doplnRodica(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo))
-        return;
+        return true;
     try {
         const VysledokRodica donorka = KontrolaDonorky(m_dm, KlucZoznamu(DBLookupComboBoxDonorkaStat), DBEditDonorkaCislo->text());
-        if (!donorka.chyba.isEmpty())
+        if (!donorka.chyba.isEmpty()) {
             chybaPrisunu(donorka.chyba, DBEditDonorkaCislo);
+            return false;
+        }
     } catch (const SqlChyba &chyba) {
         chybaDatabazy(chyba);
+        return false;
     }
+    return true;
 }
 
-void TFormNovyPrisun::DBEditMatkaCisloExit()
+QString TFormNovyPrisun::klucMatky() const
+{
+    return KlucZvierata{KlucZoznamu(DBLookupComboBoxMatkaStat), DBEditMatkaCislo->text()}.text();
+}
+
+bool TFormNovyPrisun::DBEditMatkaCisloExit()
 {
     m_skladbaMatky = {};
+    bool prijate = true;
     if (doplnRodica(DBLookupComboBoxMatkaStat, DBEditMatkaCislo)) {
         try {
             const VysledokRodica matka = KontrolaMatky(m_dm, KlucZoznamu(DBLookupComboBoxMatkaStat), DBEditMatkaCislo->text(),
                                                        kategoria(), AktualnaFarmaId);
-            if (!matka.otazka.isEmpty() && !opytaj(matka.otazka))
-                DBEditMatkaCislo->setFocus();
+            if (!matka.otazka.isEmpty()) {
+                // A mother confirmed once is not asked about again when the entry is saved.
+                if (opytaj(matka.otazka)) {
+                    m_potvrdenaMatka = klucMatky();
+                } else {
+                    DBEditMatkaCislo->setFocus();
+                    prijate = false;
+                }
+            }
             if (!matka.chyba.isEmpty()) {
                 chybaPrisunu(matka.chyba, DBEditMatkaCislo);
+                prijate = false;
             } else {
                 m_skladbaMatky = matka.skladba;
                 odvodPlemeno();
             }
         } catch (const SqlChyba &chyba) {
             chybaDatabazy(chyba);
+            prijate = false;
         }
     }
     KontrolaMedziobdobia();
+    return prijate;
 }
 
 void TFormNovyPrisun::odvodPlemeno()

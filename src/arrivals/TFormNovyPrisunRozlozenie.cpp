@@ -1,9 +1,9 @@
 // The controls of the new-arrival window, created in their tab order.
 #include "arrivals/TFormNovyPrisun.h"
 
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "arrivals/ZoznamPrisunov.h"
 #include "core/Formaty.h"
 #include "core/Masky.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/RiadkyDotazu.h"
+#include "widgets/RiadkyDotazu.h"
 #include "core/SqlText.h"
 
 // The grid of the current farm's arrivals, newest registration first.

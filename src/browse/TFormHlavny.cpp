@@ -1,17 +1,19 @@
 #include "browse/TFormHlavny.h"
 
 #include "browse/DotazyFarmy.h"
-#include "browse/Okna.h"
+#include "app/Okna.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFormSFarmy.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
+#include "core/AktualnaFarma.h"
 #include "core/CisloZvierata.h"
 #include "core/Formaty.h"
 #include "core/MessageService.h"
 #include "core/Obrazky.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/PosunNaEnter.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -22,12 +24,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QSet>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,34 +60,31 @@ const std::vector<std::pair<const char *, std::vector<PolozkaMenu>>> &polozkyMen
     return menu;
 }
 
-// Toolbar buttons by hint, with the menu item each stands for; nullptr is a separator.
-const std::vector<std::pair<const char *, const char *>> &tlacidlaNastrojov()
+// Toolbar buttons by hint, with the menu item each stands for and the icon theme's name of
+// its picture; nullptr is a separator.
+struct TlacidloNastrojov
 {
-    static const std::vector<std::pair<const char *, const char *>> tlacidla = {
-        {"Nový prísun", "&Nové prísuny"},
-        {"Oprava/prezeranie prísunu", "&Zmena už zapísaných prísunov"},
-        {nullptr, nullptr},
-        {"Nový odsun", "&Nové odsuny"},
-        {"Oprava/prezeranie odsunu", "&Zmena už zapísaných odsunov"},
-        {nullptr, nullptr},
-        {"Hlásenie zmien", "&Hlásenie zmien "},
-        {"Doklad k premiestneniu", "&Doklad k premiesteniu"},
-        {"Hlásenie o premiestnení na dočasnú farmu", "&Premiestnenie na dočasnú farmu"},
-        {nullptr, nullptr},
-        {"Koniec", "&Koniec"},
+    const char *napoveda;
+    const char *polozka;
+    const char *ikona;
+};
+
+const std::vector<TlacidloNastrojov> &tlacidlaNastrojov()
+{
+    static const std::vector<TlacidloNastrojov> tlacidla = {
+        {"Nový prísun", "&Nové prísuny", "list-add"},
+        {"Oprava/prezeranie prísunu", "&Zmena už zapísaných prísunov", "document-edit"},
+        {nullptr, nullptr, nullptr},
+        {"Nový odsun", "&Nové odsuny", "list-remove"},
+        {"Oprava/prezeranie odsunu", "&Zmena už zapísaných odsunov", "edit-entry"},
+        {nullptr, nullptr, nullptr},
+        {"Hlásenie zmien", "&Hlásenie zmien ", "document-send"},
+        {"Doklad k premiestneniu", "&Doklad k premiesteniu", "document-export"},
+        {"Hlásenie o premiestnení na dočasnú farmu", "&Premiestnenie na dočasnú farmu", "go-next-view"},
+        {nullptr, nullptr, nullptr},
+        {"Koniec", "&Koniec", "application-exit"},
     };
     return tlacidla;
-}
-
-QStyle::StandardPixmap ikonaTlacidla(const QString &popis)
-{
-    if (popis.startsWith(QLatin1String("Nový")))
-        return QStyle::SP_FileDialogNewFolder;
-    if (popis.startsWith(QLatin1String("Oprava")))
-        return QStyle::SP_FileDialogDetailedView;
-    if (popis == QLatin1String("Koniec"))
-        return QStyle::SP_DialogCloseButton;
-    return QStyle::SP_FileIcon;
 }
 
 QString zaPrvouMedzerou(const QString &text)
@@ -96,16 +95,25 @@ QString zaPrvouMedzerou(const QString &text)
 
 } // namespace
 
-TFormHlavny::TFormHlavny(TDataModuleHlavny &dm, QWidget *parent) : QMainWindow(parent), m_dm(dm)
+TFormHlavny::TFormHlavny(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, ZmenaRegistra &zmenaRegistra,
+                         QWidget *parent)
+    : QMainWindow(parent), m_dm(dm), m_aktualnaFarma(aktualnaFarma)
 {
     setObjectName(QStringLiteral("FormHlavny"));
     vytvorRozlozenie();
     vytvorMenuANastroje();
 
     const Druh &druh = m_dm.druh();
+    for (int obrazok = ObrazokKoren; obrazok <= ObrazokZviera; ++obrazok)
+        m_ikonyStromu[obrazok] = Obrazky::ikonaStromu(m_dm.ovce(), obrazok);
     setGeometry(15, 10, 950, 720);
     setWindowIcon(Obrazky::ikonaOkna(druh.ikonaHlavna, druh.ovce));
     nastavStav(1, QStringLiteral("Verzia programu : ") + m_dm.VerziaProgramu + QStringLiteral(",  ") + m_dm.DatumVerzie);
+
+    connect(&m_aktualnaFarma, &AktualnaFarma::zmenena, this, &TFormHlavny::nastavLabelVyber);
+    connect(&zmenaRegistra, &ZmenaRegistra::registerZmeneny, this, &TFormHlavny::NacitajStrom);
+    connect(FrameFarma, &TFrameFarma::stavZmeneny, this, [this](const QString &text) { nastavStav(0, text); });
+    connect(FrameZviera, &TFrameZviera::majitelUlozeny, TreeViewZvierata, qOverload<>(&QWidget::setFocus));
 }
 
 void TFormHlavny::vytvorRozlozenie()
@@ -158,9 +166,11 @@ void TFormHlavny::vytvorRozlozenie()
     EditHladajJCCEHZ = new QLineEdit(PanelHladaj);
     EditHladajJCCEHZ->setObjectName(QStringLiteral("EditHladajJCCEHZ"));
     EditHladajJCCEHZ->setMaxLength(DlzkaJCCEHZ);
+    // Twelve digits stay visible whole.
+    EditHladajJCCEHZ->setMinimumWidth(EditHladajJCCEHZ->fontMetrics().horizontalAdvance(QString(DlzkaJCCEHZ + 2, u'0')));
     BitBtnHladaj = new QPushButton(QStringLiteral("&Vyhľadaj"), PanelHladaj);
     BitBtnHladaj->setObjectName(QStringLiteral("BitBtnHladaj"));
-    BitBtnHladaj->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BitBtnHladaj->setIcon(Obrazky::ikonaPrikazu(QStringLiteral("edit-find"), BitBtnHladaj->text().remove(u'&')));
     hladaj->addWidget(EditHladajStat);
     hladaj->addWidget(EditHladajJCCEHZ, 1);
     hladaj->addWidget(BitBtnHladaj);
@@ -175,13 +185,19 @@ void TFormHlavny::vytvorRozlozenie()
     m_pozadie->setAlignment(Qt::AlignCenter);
     m_pozadie->setPixmap(Obrazky::obrazokDruhu(m_dm.ovce(), QSize(640, 480)));
     m_pozadie->setMinimumSize(200, 200);
-    FrameFarma = new TFrameFarma(m_dm, *this, pravy);
-    FrameZviera = new TFrameZviera(m_dm, *this, pravy);
-    for (QWidget *vrstva : std::initializer_list<QWidget *>{m_pozadie, FrameFarma, FrameZviera})
+    FrameFarma = new TFrameFarma(m_dm, m_aktualnaFarma, pravy);
+    FrameZviera = new TFrameZviera(m_dm, m_aktualnaFarma, pravy);
+    for (QWidget *vrstva : std::initializer_list<QWidget *>{m_pozadie, FrameFarma, FrameZviera}) {
+        // What a view holds must not resize the window when it is first shown.
+        vrstva->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         vrstvy->addWidget(vrstva, 0, 0);
+    }
     FrameFarma->hide();
     FrameZviera->hide();
+    // The tree keeps its width when the window or a view changes size.
+    SplitterLavyPravy->setStretchFactor(0, 0);
     SplitterLavyPravy->setStretchFactor(1, 1);
+    SplitterLavyPravy->setCollapsible(0, false);
     SplitterLavyPravy->setSizes({300, 650});
     hlavne->addWidget(SplitterLavyPravy, 1);
 
@@ -217,6 +233,12 @@ void TFormHlavny::vytvorRozlozenie()
     EditHladajJCCEHZ->installEventFilter(posunNaEnter);
     connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); });
+    // A node the user selects while the build lets events run stays selected after it. Focus
+    // alone makes a node current without selecting it, which is no choice of the user's.
+    connect(TreeViewZvierata, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (m_stromSaBuduje && !TreeViewZvierata->selectedItems().isEmpty())
+            m_vyberPocasBudovania = true;
+    });
 }
 
 void TFormHlavny::vytvorMenuANastroje()
@@ -241,15 +263,15 @@ void TFormHlavny::vytvorMenuANastroje()
     ToolBarHlavny = addToolBar(QString());
     ToolBarHlavny->setObjectName(QStringLiteral("ToolBarHlavny"));
     ToolBarHlavny->setMovable(false);
-    for (const auto &[napoveda, polozka] : tlacidlaNastrojov()) {
+    for (const auto &[napoveda, polozka, ikona] : tlacidlaNastrojov()) {
         if (!napoveda) {
             ToolBarHlavny->addSeparator();
             continue;
         }
         QAction *menu = akcia(QString::fromUtf8(polozka));
-        QAction *tlacidlo = ToolBarHlavny->addAction(style()->standardIcon(ikonaTlacidla(QString::fromUtf8(napoveda))),
-                                                     QString::fromUtf8(napoveda));
-        tlacidlo->setToolTip(QString::fromUtf8(napoveda));
+        const QString text = QString::fromUtf8(napoveda);
+        QAction *tlacidlo = ToolBarHlavny->addAction(Obrazky::ikonaPrikazu(QString::fromUtf8(ikona), text), text);
+        tlacidlo->setToolTip(text);
         tlacidlo->setEnabled(menu->isEnabled());
         connect(menu, &QAction::enabledChanged, tlacidlo, &QAction::setEnabled);
         connect(tlacidlo, &QAction::triggered, menu, &QAction::trigger);
@@ -310,9 +332,9 @@ void TFormHlavny::FormShow()
     setWindowTitle(druh.hlavnyNadpis);
     PanelHorny->findChild<QLabel *>(QStringLiteral("LabelDruh"))->setText(druh.hornyPanel);
     try {
-        AktualnaCisFarmy = m_dm.IrParCisFarmy();
-        if (!AktualnaCisFarmy.trimmed().isEmpty()) {
-            nacitajAktualnuFarmu();
+        const QString cisFarmy = m_dm.IrParCisFarmy();
+        if (!cisFarmy.trimmed().isEmpty()) {
+            nacitajAktualnuFarmu(cisFarmy);
             nastavLabelVyber();
         } else {
             MessageService::informacia(QStringLiteral(" Vyber aktuálnu farmu !"),
@@ -325,43 +347,78 @@ void TFormHlavny::FormShow()
     NacitajStrom();
 }
 
-void TFormHlavny::nacitajAktualnuFarmu()
+void TFormHlavny::nacitajAktualnuFarmu(const QString &cisFarmy)
 {
-    QSqlQuery q = m_dm.dotaz(DotazyFarmy::ADOQueryFarLic(AktualnaCisFarmy));
+    QSqlQuery q = m_dm.dotaz(DotazyFarmy::ADOQueryFarLic(cisFarmy));
     const bool najdena = q.next();
-    AktualnaFarmaId = najdena ? q.value(QStringLiteral("Farma_ID")).toInt() : 0;
-    AktualnaFarmaNazov = najdena ? q.value(QStringLiteral("Nazov")).toString() : QString();
+    m_aktualnaFarma.nastav(najdena ? q.value(QStringLiteral("Farma_ID")).toInt() : 0, cisFarmy,
+                           najdena ? q.value(QStringLiteral("Nazov")).toString() : QString());
 }
 
 void TFormHlavny::nastavLabelVyber()
 {
-    LabelVyber->setText(QStringLiteral("Aktuálna farma ") + AktualnaCisFarmy + u' ' + AktualnaFarmaNazov);
+    LabelVyber->setText(QStringLiteral("Aktuálna farma ") + m_aktualnaFarma.AktualnaCisFarmy() + u' '
+                        + m_aktualnaFarma.AktualnaFarmaNazov());
 }
 
 void TFormHlavny::ulozAktualnuFarmu()
 {
-    m_dm.UlozAktualnuFarmu(AktualnaFarmaId, AktualnaCisFarmy);
+    m_dm.UlozAktualnuFarmu(m_aktualnaFarma.AktualnaFarmaId(), m_aktualnaFarma.AktualnaCisFarmy());
 }
 
 void TFormHlavny::NacitajStrom()
+{
+    if (m_stromSaBuduje) {
+        m_stromZnova = true;
+        return;
+    }
+    m_stromSaBuduje = true;
+    do {
+        m_stromZnova = false;
+        postavStrom();
+    } while (m_stromZnova);
+    m_stromSaBuduje = false;
+}
+
+QTreeWidgetItem *TFormHlavny::novyUzol(const QString &text, int obrazok) const
+{
+    auto *uzol = new QTreeWidgetItem(QStringList{text});
+    uzol->setIcon(0, m_ikonyStromu[obrazok]);
+    uzol->setData(0, Qt::UserRole, obrazok);
+    return uzol;
+}
+
+namespace {
+
+// A node by its texts from the farm down, so it can be found again after a rebuild.
+QStringList cestaUzla(const QTreeWidgetItem *uzol)
+{
+    QStringList cesta;
+    for (; uzol; uzol = uzol->parent())
+        cesta.prepend(uzol->text(0));
+    return cesta;
+}
+
+} // namespace
+
+void TFormHlavny::postavStrom()
 {
     nastavStav(0, QStringLiteral("Vyberám dáta pre farmy."));
     StatusBarStrom->setRange(0, 0);
     StatusBarStrom->setValue(0);
     StatusBarStrom->show();
 
-    const bool ovce = m_dm.ovce();
-    const QIcon ikony[4] = {Obrazky::ikonaStromu(ovce, 0), Obrazky::ikonaStromu(ovce, 1),
-                            Obrazky::ikonaStromu(ovce, 2), Obrazky::ikonaStromu(ovce, 3)};
-    const auto novyUzol = [&](const QString &text, int obrazok) {
-        auto *uzol = new QTreeWidgetItem(QStringList{text});
-        uzol->setIcon(0, ikony[obrazok]);
-        uzol->setData(0, Qt::UserRole, obrazok);
-        return uzol;
-    };
+    QSet<QString> rozbalene;
+    for (QTreeWidgetItemIterator it(TreeViewZvierata); *it; ++it)
+        if (obrazokUzla(*it) == ObrazokFarma && (*it)->isExpanded())
+            rozbalene.insert((*it)->text(0));
+    const QStringList vybrany = cestaUzla(TreeViewZvierata->currentItem());
+    {
+        const QSignalBlocker blokovanie(TreeViewZvierata);
+        TreeViewZvierata->clear();
+    }
+    m_vyberPocasBudovania = false;
 
-    const QSignalBlocker blokovanie(TreeViewZvierata);
-    TreeViewZvierata->clear();
     int pocet = 0;
     QTreeWidgetItem *koren = novyUzol(QStringLiteral("Farmy"), ObrazokKoren);
     TreeViewZvierata->addTopLevelItem(koren);
@@ -370,6 +427,8 @@ void TFormHlavny::NacitajStrom()
         QSqlQuery farmy = m_dm.dotaz(QStringLiteral("SELECT Farma_Id, CisFarmy AS farma FROM farlLic "));
         while (farmy.next()) {
             QApplication::processEvents();
+            if (m_stromZnova)
+                break;  // the tree is built anew anyway
             QTreeWidgetItem *farma = novyUzol(QStringLiteral("Farma: ") + farmy.value(1).toString(), ObrazokFarma);
             koren->addChild(farma);
             QSqlQuery zvierata = m_dm.dotaz(QStringLiteral("SELECT * FROM RegZv WHERE  Farma_id= '%1'")
@@ -387,15 +446,46 @@ void TFormHlavny::NacitajStrom()
                                      samec ? ObrazokSamec : ObrazokZviera));
             }
             farma->addChildren(deti);
+            farma->setExpanded(rozbalene.contains(farma->text(0)));
             pocet += static_cast<int>(deti.size());
             StatusBarStrom->setValue(StatusBarStrom->value() + 1);
         }
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
     }
-    TreeViewZvierata->setCurrentItem(nullptr);
+    if (!m_vyberPocasBudovania)
+        obnovVyber(vybrany);
     StatusBarStrom->hide();
     nastavStav(0, QStringLiteral("Počet zvierat: ") + QString::number(pocet));
+}
+
+void TFormHlavny::obnovVyber(const QStringList &cesta)
+{
+    QTreeWidgetItem *uzol = nullptr;
+    for (const QString &text : cesta) {
+        QTreeWidgetItem *rodic = uzol;
+        uzol = nullptr;
+        const int pocet = rodic ? rodic->childCount() : TreeViewZvierata->topLevelItemCount();
+        for (int i = 0; i < pocet && !uzol; ++i) {
+            QTreeWidgetItem *dieta = rodic ? rodic->child(i) : TreeViewZvierata->topLevelItem(i);
+            if (dieta->text(0) == text)
+                uzol = dieta;
+        }
+        if (!uzol)
+            break;
+    }
+    // The views keep showing what they showed; a node that is gone (an animal that left)
+    // leaves nothing selected and nothing shown.
+    const QSignalBlocker blokovanie(TreeViewZvierata);
+    TreeViewZvierata->setCurrentItem(uzol);
+    if (!uzol)
+        skryPohlady();
+}
+
+void TFormHlavny::skryPohlady()
+{
+    FrameZviera->hide();
+    FrameFarma->hide();
 }
 
 int TFormHlavny::obrazokUzla(const QTreeWidgetItem *uzol)
@@ -414,7 +504,7 @@ QTreeWidgetItem *TFormHlavny::NajdiUzolVStrome(QTreeWidget *strom, const QString
 
 void TFormHlavny::VyberAktualnuFarmuVStrome()
 {
-    if (QTreeWidgetItem *uzol = NajdiUzolVStrome(TreeViewZvierata, QStringLiteral("Farma: ") + AktualnaCisFarmy)) {
+    if (QTreeWidgetItem *uzol = NajdiUzolVStrome(TreeViewZvierata, QStringLiteral("Farma: ") + m_aktualnaFarma.AktualnaCisFarmy())) {
         TreeViewZvierata->setFocus();
         TreeViewZvierata->setCurrentItem(uzol);
     }
@@ -422,8 +512,7 @@ void TFormHlavny::VyberAktualnuFarmuVStrome()
 
 void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
 {
-    FrameZviera->hide();
-    FrameFarma->hide();
+    skryPohlady();
     if (!uzol)
         return;
     uzol->setExpanded(true);
@@ -441,57 +530,19 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
 
 void TFormHlavny::vyberFarmu(const QTreeWidgetItem *uzol)
 {
-    AktualnaCisFarmy = zaPrvouMedzerou(uzol->text(0));
-    nacitajAktualnuFarmu();
+    const QString cisFarmy = zaPrvouMedzerou(uzol->text(0));
+    nacitajAktualnuFarmu(cisFarmy);
     ulozAktualnuFarmu();
-    nastavLabelVyber();
-    FrameFarma->ZobrazFarmu(AktualnaCisFarmy);
+    FrameFarma->ZobrazFarmu(cisFarmy);
     FrameFarma->show();
 }
 
 void TFormHlavny::vyberZviera(const QTreeWidgetItem *uzol)
 {
     VybraneZviera = uzol->text(0);
-    AktualnaCisFarmy = zaPrvouMedzerou(uzol->parent()->text(0));
     // The animal view reads the farm and makes it current.
-    FrameZviera->ZobrazZviera(VybraneZviera, AktualnaCisFarmy);
+    FrameZviera->ZobrazZviera(VybraneZviera, zaPrvouMedzerou(uzol->parent()->text(0)));
     ulozAktualnuFarmu();
-    nastavLabelVyber();
-}
-
-void TFormHlavny::VyberFarmyClick()
-{
-    try {
-        if (!m_okna->naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu)) {
-            MessageService::chyba(QStringLiteral("Nie sú evidované žiadne licenčné farmy !"),
-                                  QStringLiteral("Zoznam fariem"), this);
-            return;
-        }
-    } catch (const SqlChyba &chyba) {
-        MessageService::chyba(chyba.text(), {}, this);
-        return;
-    }
-    m_okna->naseFarmy->exec();
-    // Without a selection the farm node is selected anew even when it was selected before,
-    // so the farm view hidden by the own-farms window comes back.
-    TreeViewZvierata->setCurrentItem(nullptr);
-    VyberAktualnuFarmuVStrome();
-}
-
-void TFormHlavny::MojeFarmyClick()
-{
-    try {
-        m_okna->naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy);
-    } catch (const SqlChyba &chyba) {
-        MessageService::chyba(chyba.text(), {}, this);
-        return;
-    }
-    m_okna->naseFarmy->exec();
-}
-
-void TFormHlavny::FarmySRClick()
-{
-    m_okna->sFarmy->Prezeraj(this);
 }
 
 void TFormHlavny::EditHladajStatExit()

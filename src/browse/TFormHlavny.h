@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <functional>
@@ -14,37 +15,39 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class AktualnaFarma;
 class TDataModuleHlavny;
 class TFrameFarma;
 class TFrameZviera;
-class Okna;
+class ZmenaRegistra;
 
 // The main window: the tree of own farms and their animals, the current farm,
-// the search by ear tag, and the menu and toolbar that open every other window.
+// the search by ear tag, and the menu and toolbar; which window a command opens is
+// wired by the window registry.
 class TFormHlavny : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TFormHlavny(TDataModuleHlavny &dm, QWidget *parent = nullptr);
+    TFormHlavny(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, ZmenaRegistra &zmenaRegistra,
+                QWidget *parent = nullptr);
 
     // Tree levels by image index.
     enum ObrazokStromu { ObrazokKoren = 0, ObrazokFarma = 1, ObrazokSamec = 2, ObrazokZviera = 3 };
 
-    // Current farm.
-    QString AktualnaCisFarmy;
-    int AktualnaFarmaId = 0;
-    QString AktualnaFarmaNazov;
+    AktualnaFarma &aktualnaFarma() const { return m_aktualnaFarma; }
 
     QString VybraneZviera;
-    int PocetZvieratNaFarme = 0;
-    int VlastnikZvierata = 0;
     bool BezZalohyPriKonci = false;
     bool ZmenaDruhuProdukcie = false;
 
     void FormShow();
+    // Rebuilds the tree, keeping the expanded farms and the selected node. A rebuild asked
+    // for while one runs (the build lets events run) follows it once.
     void NacitajStrom();
     void VyberAktualnuFarmuVStrome();
+    // Hides the farm and animal views (a window over them changes what they show).
+    void skryPohlady();
     // "Aktuálna farma " with the current farm's number and name.
     void nastavLabelVyber();
     static QTreeWidgetItem *NajdiUzolVStrome(QTreeWidget *strom, const QString &text);
@@ -55,8 +58,6 @@ public:
     QAction *akcia(const QString &popis) const;
     // Enables a menu command (and its toolbar button) and runs the handler on it.
     void pripojPrikaz(const QString &popis, const std::function<void()> &obsluha);
-    // The program's other windows, which the menu opens.
-    void nastavOkna(Okna *okna) { m_okna = okna; }
 
     QToolBar *ToolBarHlavny = nullptr;
     QWidget *PanelHorny = nullptr;
@@ -78,10 +79,6 @@ public:
 public slots:
     void BitBtnHladajClick();
     void KoniecClick();
-    // "&Výber farmy", "&Moje farmy" and "&Farmy SR": the own farms and the national farm list.
-    void VyberFarmyClick();
-    void MojeFarmyClick();
-    void FarmySRClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,13 +93,20 @@ private:
     void TreeViewZvierataChange(QTreeWidgetItem *uzol);
     void vyberFarmu(const QTreeWidgetItem *uzol);
     void vyberZviera(const QTreeWidgetItem *uzol);
-    void nacitajAktualnuFarmu();
+    void nacitajAktualnuFarmu(const QString &cisFarmy);
     void ulozAktualnuFarmu();
     void zobrazStranuFarmy(int strana);
+    void postavStrom();
+    QTreeWidgetItem *novyUzol(const QString &text, int obrazok) const;
+    void obnovVyber(const QStringList &cesta);
 
     TDataModuleHlavny &m_dm;
-    Okna *m_okna = nullptr;
+    AktualnaFarma &m_aktualnaFarma;
+    bool m_stromSaBuduje = false;
+    bool m_stromZnova = false;
+    bool m_vyberPocasBudovania = false;
     QLabel *m_pozadie = nullptr;
     QLabel *m_stav[2] = {nullptr, nullptr};
+    QIcon m_ikonyStromu[4];
     bool m_zobrazeneRaz = false;
 };

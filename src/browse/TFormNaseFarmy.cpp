@@ -1,12 +1,12 @@
 #include "browse/TFormNaseFarmy.h"
 
 #include "browse/DetailyFarmy.h"
-#include "browse/RiadkyDotazu.h"
-#include "browse/TFormHlavny.h"
+#include "widgets/RiadkyDotazu.h"
+#include "core/AktualnaFarma.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
 #include "core/MessageService.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/Zaznamy.h"
 
@@ -39,8 +39,8 @@ const QHash<QString, QString> &nadpisySekcii()
 
 } // namespace
 
-TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), m_ADOQueryFarLic2(new RiadkyDotazu(this)),
+TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_aktualnaFarma(aktualnaFarma), m_ADOQueryFarLic2(new RiadkyDotazu(this)),
       m_prikaz(QStringLiteral("select * from FarlLic"))
 {
     setObjectName(QStringLiteral("FormNaseFarmy"));
@@ -183,12 +183,12 @@ bool TFormNaseFarmy::ZobrazZoznamFariem(int rezim)
     }
     // Without a current farm among the own farms nothing is chosen, so nothing can be saved
     // as the current farm until the user chooses.
-    const int aktualna = static_cast<int>(ZoznamFarmaId.indexOf(m_hlavny.AktualnaFarmaId));
+    const int aktualna = static_cast<int>(ZoznamFarmaId.indexOf(m_aktualnaFarma.AktualnaFarmaId()));
     ComboBoxNFarmy->setCurrentIndex(aktualna);
     VybranaFarmaId = aktualna < 0 ? 0 : ZoznamFarmaId.at(aktualna);
 
     SqlPrikaz detail(QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID=:pFarmaId"));
-    detail.nastav(QStringLiteral("pFarmaId"), QString::number(m_hlavny.AktualnaFarmaId));
+    detail.nastav(QStringLiteral("pFarmaId"), QString::number(m_aktualnaFarma.AktualnaFarmaId()));
     otvor(detail);
     return true;
 }
@@ -280,10 +280,7 @@ void TFormNaseFarmy::BitBtnOKClick()
         MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
         return;
     }
-    m_hlavny.AktualnaFarmaId = VybranaFarmaId;
-    m_hlavny.AktualnaCisFarmy = cisFarmy;
-    m_hlavny.AktualnaFarmaNazov = hodnotaRiadku(QStringLiteral("Nazov")).toString();
-    m_hlavny.nastavLabelVyber();
+    m_aktualnaFarma.nastav(VybranaFarmaId, cisFarmy, hodnotaRiadku(QStringLiteral("Nazov")).toString());
 }
 
 bool TFormNaseFarmy::EditDatNarExit()
@@ -355,10 +352,8 @@ void TFormNaseFarmy::znovuOtvor(int riadok)
 void TFormNaseFarmy::showEvent(QShowEvent *udalost)
 {
     QDialog::showEvent(udalost);
-    if (!udalost->spontaneous()) {
-        m_hlavny.FrameFarma->hide();
-        m_hlavny.FrameZviera->hide();
-    }
+    if (!udalost->spontaneous())
+        emit aktivovane();
 }
 
 bool TFormNaseFarmy::eventFilter(QObject *objekt, QEvent *udalost)

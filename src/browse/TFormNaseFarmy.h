@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/NavigatorDat.h"
+#include "widgets/NavigatorDat.h"
 #include "core/SqlText.h"
 
 #include <QDate>
@@ -16,7 +16,7 @@ class QPushButton;
 class QTableView;
 class RiadkyDotazu;
 class TDataModuleHlavny;
-class TFormHlavny;
+class AktualnaFarma;
 struct DetailyFarmy;
 
 // The own farms: choosing the current farm, and the details of each farm and its holder.
@@ -27,7 +27,7 @@ class TFormNaseFarmy : public QDialog
 public:
     enum Rezim { RezimUpravy = 0, RezimVyberu = 1 };
 
-    TFormNaseFarmy(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent = nullptr);
+    TFormNaseFarmy(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent = nullptr);
     ~TFormNaseFarmy() override;
 
     // Prepares the window before it is shown; false only when choosing the current farm
@@ -61,6 +61,10 @@ public slots:
     // Takes the typed date of birth; a text that is no date is refused.
     bool EditDatNarExit();
 
+signals:
+    // The window was opened: the farm and animal views behind it are hidden.
+    void aktivovane();
+
 protected:
     void showEvent(QShowEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
@@ -79,7 +83,7 @@ private:
     DetailyFarmy detaily() const;
 
     TDataModuleHlavny &m_dm;
-    TFormHlavny &m_hlavny;
+    AktualnaFarma &m_aktualnaFarma;
     RiadkyDotazu *m_ADOQueryFarLic2;
     SqlPrikaz m_prikaz;
     int m_riadok = -1;

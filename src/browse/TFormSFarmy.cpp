@@ -1,9 +1,9 @@
 #include "browse/TFormSFarmy.h"
 
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 #include "core/MessageService.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browse/HladanieFarmy.h"
-#include "browse/VyberFarmy.h"
+#include "widgets/VyberFarmy.h"
 
 #include <QDialog>
 

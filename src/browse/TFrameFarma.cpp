@@ -2,14 +2,14 @@
 
 #include "core/KodyUdalosti.h"
 
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
-#include "browse/TFormHlavny.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "core/AktualnaFarma.h"
 #include "browse/VstupyFarmy.h"
 #include "core/CisloZvierata.h"
 #include "core/Formaty.h"
 #include "core/MessageService.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 #include "reports/ReportEngine.h"
 
@@ -95,8 +95,8 @@ void pisVelkymi(QLineEdit *pole)
 
 } // namespace
 
-TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_hlavny(hlavny), m_datumNarodenia(PrazdnyDatum())
+TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_aktualnaFarma(aktualnaFarma), m_datumNarodenia(PrazdnyDatum())
 {
     setObjectName(QStringLiteral("FrameFarma"));
     auto *rozlozenie = new QVBoxLayout(this);
@@ -200,8 +200,7 @@ void TFrameFarma::ZobrazFarmu(const QString &cisFarmy)
     otvorFarLic(cisFarmy);
     const int farmaId = m_farLic.value(QStringLiteral("Farma_ID")).toInt();
     const QString nazov = m_farLic.value(QStringLiteral("Nazov")).toString();
-    m_hlavny.AktualnaFarmaId = farmaId;
-    m_hlavny.AktualnaFarmaNazov = nazov;
+    m_aktualnaFarma.nastav(farmaId, cisFarmy, nazov);
 
     const QDate datNar = m_farLic.value(QStringLiteral("DDatNar")).toDate();
     m_datumNarodenia = JePrazdnyDatum(datNar) ? PrazdnyDatum() : datNar;
@@ -211,7 +210,7 @@ void TFrameFarma::ZobrazFarmu(const QString &cisFarmy)
     m_filterZvierat = DotazyFarmy::FilterZvierat{};
     m_filterZvierat.farmaId = farmaId;
     otvorZvierata();
-    m_hlavny.PocetZvieratNaFarme = ADOQueryZvierata->pocet();
+    m_pocetZvierat = ADOQueryZvierata->pocet();
 
     RadioGroupVyberPohlavie->setItemIndex(0);
     EditRok->clear();
@@ -314,9 +313,9 @@ void TFrameFarma::otvorZvierata()
 
 void TFrameFarma::zapisStavZvierat()
 {
-    m_hlavny.nastavStav(0, QStringLiteral("Počet zvierat na farme: %1 / Počet vybraných zvierat : %2")
-                               .arg(m_hlavny.PocetZvieratNaFarme)
-                               .arg(ADOQueryZvierata->pocet()));
+    emit stavZmeneny(QStringLiteral("Počet zvierat na farme: %1 / Počet vybraných zvierat : %2")
+                         .arg(m_pocetZvierat)
+                         .arg(ADOQueryZvierata->pocet()));
 }
 
 void TFrameFarma::zmenFilter(RiadkyDotazu *mriezka, const std::function<void()> &zmena)

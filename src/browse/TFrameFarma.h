@@ -22,8 +22,8 @@ class QTabWidget;
 class QTableView;
 class RiadkyDotazu;
 class SkupinaPrepinacov;
+class AktualnaFarma;
 class TDataModuleHlavny;
-class TFormHlavny;
 
 // The farm view: the selected own farm on four tabs (basic data, animals, movements,
 // individual register), with the filters of each list and its printed output.
@@ -32,7 +32,7 @@ class TFrameFarma : public QWidget
     Q_OBJECT
 
 public:
-    TFrameFarma(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent = nullptr);
+    TFrameFarma(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent = nullptr);
 
     // Shows the farm with every filter reset. Database errors are thrown (SqlChyba).
     void ZobrazFarmu(const QString &cisFarmy);
@@ -41,9 +41,17 @@ public:
     using Tlac = std::function<void(const VystupFarmy &)>;
     void nastavTlac(Tlac tlac) { m_tlac = std::move(tlac); }
 
+    // The farm's animal count taken when the farm was shown.
+    int PocetZvieratNaFarme() const { return m_pocetZvierat; }
+
     // The held date of birth of the holder (PrazdnyDatum when there is none).
     const QDate &DatumNarodenia() const { return m_datumNarodenia; }
 
+signals:
+    // The animal counts for the main window's status bar.
+    void stavZmeneny(const QString &text);
+
+public:
     QGroupBox *GroupBoxFarma = nullptr;
     QTabWidget *PageControlFarma = nullptr;
     QWidget *TabSheetZaklUdaje = nullptr;
@@ -172,8 +180,9 @@ private:
     void vytlac(const std::function<VystupFarmy()> &vystup);
 
     TDataModuleHlavny &m_dm;
-    TFormHlavny &m_hlavny;
+    AktualnaFarma &m_aktualnaFarma;
     Tlac m_tlac;
+    int m_pocetZvierat = 0;
 
     // The data-aware edits of the basic-data tab with their FarlLic columns.
     QList<std::pair<QLineEdit *, QString>> m_dbEdity;

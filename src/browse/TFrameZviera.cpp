@@ -1,10 +1,10 @@
 #include "browse/TFrameZviera.h"
 
 #include "browse/DotazyFarmy.h"
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
-#include "browse/TFormHlavny.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "core/AktualnaFarma.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/KodyUdalosti.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
@@ -85,8 +85,8 @@ QDateEdit *vyberDatumu(const QString &meno, QWidget *rodic)
 
 } // namespace
 
-TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_hlavny(hlavny), m_ADOQueryPohyby(new RiadkyDotazu(this))
+TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_aktualnaFarma(aktualnaFarma), m_ADOQueryPohyby(new RiadkyDotazu(this))
 {
     setObjectName(QStringLiteral("FrameZviera"));
     auto *rozlozenie = new QVBoxLayout(this);
@@ -246,8 +246,8 @@ void TFrameZviera::ZobrazZviera(const QString &textUzla, const QString &cisFarmy
 
     QSqlQuery farma = m_dm.dotaz(DotazyFarmy::ADOQueryFarLic(cisFarmy));
     const bool najdena = farma.next();
-    m_hlavny.AktualnaFarmaId = najdena ? farma.value(QStringLiteral("Farma_ID")).toInt() : 0;
-    m_hlavny.AktualnaFarmaNazov = najdena ? farma.value(QStringLiteral("Nazov")).toString() : QString();
+    m_aktualnaFarma.nastav(najdena ? farma.value(QStringLiteral("Farma_ID")).toInt() : 0, cisFarmy,
+                           najdena ? farma.value(QStringLiteral("Nazov")).toString() : QString());
 
     m_zviera = KlucZvierata::zTextu(textUzla);
     QSqlQuery zviera = m_dm.dotaz(DotazyZvierata::Zviera(m_zviera));
@@ -262,7 +262,7 @@ void TFrameZviera::ZobrazZviera(const QString &textUzla, const QString &cisFarmy
     const int vlastnik = m_ADOQueryZviera.value(QStringLiteral("Vlastnik_ID")).toInt();
     DBLookupComboBoxMajitel->nastavIbaNaCitanie(vlastnik >= 1);
     ButtonUlozMaj->setEnabled(false);
-    m_hlavny.VlastnikZvierata = vlastnik;
+    m_vlastnikZvierata = vlastnik;
     show();
 }
 
@@ -348,7 +348,7 @@ void TFrameZviera::DBLookupComboBoxMajitelCloseUp()
     if (DBLookupComboBoxMajitel->jeIbaNaCitanie())
         return;
     const QVariant vlastnik = DBLookupComboBoxMajitel->hodnota();
-    const bool iny = !vlastnik.isNull() && vlastnik.toInt() != m_hlavny.VlastnikZvierata;
+    const bool iny = !vlastnik.isNull() && vlastnik.toInt() != m_vlastnikZvierata;
     ButtonUlozMaj->setEnabled(iny);
     if (iny)
         ButtonUlozMaj->setFocus();
@@ -368,5 +368,5 @@ void TFrameZviera::ButtonUlozMajClick()
         MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
         return;
     }
-    m_hlavny.TreeViewZvierata->setFocus();
+    emit majitelUlozeny();
 }

@@ -17,7 +17,7 @@ class QTableView;
 class RiadkyDotazu;
 class SkupinaPrepinacov;
 class TDataModuleHlavny;
-class TFormHlavny;
+class AktualnaFarma;
 class ZoznamCiselnika;
 
 // The animal view: one animal's register data and its movements on the own farms; an
@@ -27,11 +27,19 @@ class TFrameZviera : public QWidget
     Q_OBJECT
 
 public:
-    TFrameZviera(TDataModuleHlavny &dm, TFormHlavny &hlavny, QWidget *parent = nullptr);
+    TFrameZviera(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFarma, QWidget *parent = nullptr);
 
     // textUzla is the tree node's "{ZVStat} {JCCEHZ}", cisFarmy the farm it is shown under.
-    // The farm becomes the main window's current farm. A database error throws SqlChyba.
+    // The farm becomes the current farm. A database error throws SqlChyba.
     void ZobrazZviera(const QString &textUzla, const QString &cisFarmy);
+    // The owner of the shown animal as it was when the animal was shown.
+    int VlastnikZvierata() const { return m_vlastnikZvierata; }
+
+signals:
+    // The owner was stored; the focus goes back to the tree.
+    void majitelUlozeny();
+
+public:
 
     QGroupBox *GroupBoxZviera = nullptr;
     QTabWidget *PageControlZviera = nullptr;
@@ -81,7 +89,8 @@ private:
     void nacitajPohyby();
 
     TDataModuleHlavny &m_dm;
-    TFormHlavny &m_hlavny;
+    AktualnaFarma &m_aktualnaFarma;
+    int m_vlastnikZvierata = 0;
     KlucZvierata m_zviera;
     QSqlRecord m_ADOQueryZviera;
     RiadkyDotazu *m_ADOQueryPohyby;

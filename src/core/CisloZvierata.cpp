@@ -20,6 +20,13 @@ void DoplnCislo(QString &text)
         text = cislo.rightJustified(DlzkaJCCEHZ, u'0');
 }
 
+bool JeCisloCEHZ(const QString &text)
+{
+    bool cislo = false;
+    const qint64 hodnota = text.trimmed().toLongLong(&cislo);
+    return cislo && hodnota != 0;
+}
+
 void DoplnCisloHladania(QString &text)
 {
     if (jeNeuplne(text))

@@ -13,6 +13,9 @@ void DoplnCislo(QString &text);
 // The main window's search field pads the text as it stands, without trimming it.
 void DoplnCisloHladania(QString &text);
 
+// An ear-tag number read as a 64-bit whole number is a number other than zero.
+bool JeCisloCEHZ(const QString &text);
+
 // The animal key as lists and tree nodes write it: "SK 000000000123".
 struct KlucZvierata
 {

@@ -1,6 +1,8 @@
 #include "core/MessageService.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QQueue>
 
 namespace {
@@ -27,6 +29,18 @@ QMessageBox::StandardButton odpovedBezOkna(const Sprava &sprava)
     return sprava.tlacidla.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
+// A box is as wide as its text; a longer caption would be cut in the title bar.
+void sirkaPodlaNadpisu(QMessageBox &box)
+{
+    auto *mriezka = qobject_cast<QGridLayout *>(box.layout());
+    if (!mriezka)
+        return;
+    // The title bar's font is usually a little larger and bolder, and it holds the window buttons.
+    const int sirka = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 140;
+    mriezka->addItem(new QSpacerItem(sirka, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), mriezka->rowCount(), 0, 1,
+                     mriezka->columnCount());
+}
+
 } // namespace
 
 QString MessageService::predvolenyNadpis()
@@ -44,6 +58,7 @@ QMessageBox::StandardButton MessageService::zobraz(const Sprava &sprava, QWidget
                     sprava.text, sprava.tlacidla, rodic);
     if (sprava.predvolene != QMessageBox::NoButton)
         box.setDefaultButton(sprava.predvolene);
+    sirkaPodlaNadpisu(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -112,3 +112,32 @@ QIcon Obrazky::ikonaOkna(const QString &subor, bool ovce)
     }
     return QIcon(ikona(ovce, {}));
 }
+
+void Obrazky::nastavTemuIkon()
+{
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+}
+
+QIcon Obrazky::ikonaPrikazu(const QString &nazovVTeme, const QString &popis)
+{
+    if (QIcon::hasThemeIcon(nazovVTeme))
+        return QIcon::fromTheme(nazovVTeme);
+    QPixmap obrazok(32, 32);
+    obrazok.fill(Qt::transparent);
+    QPainter p(&obrazok);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTrava);
+    p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
+    QFont pismo = p.font();
+    pismo.setBold(true);
+    pismo.setPixelSize(18);
+    p.setFont(pismo);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, popis.left(1).toUpper());
+    p.end();
+    // The disabled look is derived from the pixmap by the style.
+    return QIcon(obrazok);
+}

@@ -15,4 +15,9 @@ QIcon ikonaStromu(bool ovce, int index);
 // The icon file from the working directory; the painted species icon when it is missing.
 QIcon ikonaOkna(const QString &subor, bool ovce);
 
+// Icons of commands come from the desktop's icon theme (Breeze when the desktop names none).
+void nastavTemuIkon();
+// The theme's icon of that name, or a painted one with the command's first letter.
+QIcon ikonaPrikazu(const QString &nazovVTeme, const QString &popis);
+
 } // namespace Obrazky

@@ -133,9 +133,9 @@ private slots:
         QTest::newRow("4 farma pri narodení")
             << "01" << FarmaA << NieJeVRegistri << QVariantMap{{"POCisFarmy", "S12345"}}
             << "Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu reg.držiteľovi !" << ziadne;
-        QTest::newRow("5 prísun bez farmy") << "10" << FarmaA << NieJeVRegistri << QVariantMap{}
+        QTest::newRow("5 prísun bez farmy") << "00" << FarmaA << NieJeVRegistri << QVariantMap{}
                                             << "Nie je zadaná farma prísunu !" << P(PolePrisunu::FarmaPrisunu);
-        QTest::newRow("5 prísun s farmou") << "10" << FarmaA << NieJeVRegistri
+        QTest::newRow("5 prísun s farmou") << "00" << FarmaA << NieJeVRegistri
                                            << QVariantMap{{"POCisFarmy", "S12345"}, {"Pohlavie", "1"}} << "" << ziadne;
         QTest::newRow("6 štát pri narodení") << "01" << FarmaA << NieJeVRegistri << QVariantMap{{"PoStat", "AT"}}
                                              << "Štát prísunu môže byť zadaný len pri importe zvierat !" << ziadne;
@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("12 bez čísla") << "01" << FarmaA << NieJeVRegistri << QVariantMap{{"JCCEHZ", ""}}
                                       << "Nesprávne zadané zviera !" << P(PolePrisunu::ZvieraCislo);
         QTest::newRow("13 bez pohlavia")
-            << "10" << FarmaA << NieJeVRegistri << QVariantMap{{"POCisFarmy", "S12345"}, {"Pohlavie", ""}}
+            << "00" << FarmaA << NieJeVRegistri << QVariantMap{{"POCisFarmy", "S12345"}, {"Pohlavie", ""}}
             << "Nesprávne zadané pohlavie !" << P(PolePrisunu::Pohlavie);
         QTest::newRow("14 bez plemena") << "01" << FarmaA << NieJeVRegistri << QVariantMap{{"PL1", ""}}
                                         << nespravnePlemeno << P(PolePrisunu::Plemeno1);
@@ -265,13 +265,13 @@ private slots:
         QTest::newRow("zaradenie valacha") << "23" << NieJeVRegistri << "" << "0" << "" << "2";
         QTest::newRow("bitúnok 65") << "65" << NieJeVRegistri << "" << "0" << "" << "2";
         QTest::newRow("bitúnok 66") << "66" << NieJeVRegistri << "" << "0" << "" << "1";
-        QTest::newRow("prísun 10") << "10" << NieJeVRegistri << "" << "0" << "" << "1";
+        QTest::newRow("prísun 00") << "00" << NieJeVRegistri << "" << "0" << "" << "1";
         QTest::newRow("oprava neregistrovaného")
             << "39" << NieJeVRegistri << "" << "0" << "Dané zviera nie je na farme. Nemôžete opravovať jeho údaje!" << "-";
         QTest::newRow("narodenie zvieraťa na inej farme")
             << "01" << FarmaB << "2" << "3" << "Dané zviera je už prisunuté na farme B00412. Nemôžem ho prisunuť!" << "-";
         QTest::newRow("prísun zvieraťa na tejto farme")
-            << "10" << FarmaA << "2" << "2" << "Dané zviera je už prisunuté na farme S45218. Nemôžem ho prisunuť!" << "-";
+            << "00" << FarmaA << "2" << "2" << "Dané zviera je už prisunuté na farme S45218. Nemôžem ho prisunuť!" << "-";
         QTest::newRow("31 pre samca") << "31" << FarmaA << "2" << "2"
                                       << "Zviera má požadované pohlavie. Netreba robiť opravu" << "-";
         QTest::newRow("31 pre samicu") << "31" << FarmaA << "1" << "2" << "" << "2";
@@ -284,7 +284,7 @@ private slots:
             << "-";
         QTest::newRow("oprava zvieraťa mimo farmy")
             << "31" << 0 << "1" << "1" << "Dané zviera už nie je na farme. Nemôžete opravovať jeho údaje!" << "-";
-        QTest::newRow("prísun zvieraťa mimo farmy") << "10" << 0 << "2" << "1" << "" << "-";
+        QTest::newRow("prísun zvieraťa mimo farmy") << "00" << 0 << "2" << "1" << "" << "-";
     }
 
     void stavRegistra()
@@ -315,7 +315,7 @@ private slots:
         QTest::addColumn<int>("rezim");
         QTest::addColumn<bool>("prevezme");
         QTest::addColumn<QString>("pohlavieNaAno");  // empty: no question
-        QTest::newRow("prísun od držiteľa") << "10" << "2" << int(RezimKontroly::Odchod) << true << "";
+        QTest::newRow("prísun od držiteľa") << "00" << "2" << int(RezimKontroly::Odchod) << true << "";
         QTest::newRow("narodenie baránka samica") << "01" << "1" << int(RezimKontroly::Odchod) << true << "2";
         QTest::newRow("narodenie baránka samec") << "01" << "2" << int(RezimKontroly::Odchod) << true << "";
         QTest::newRow("narodenie jahničky samec") << "02" << "2" << int(RezimKontroly::Odchod) << true << "1";

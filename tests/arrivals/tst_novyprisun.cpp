@@ -1,9 +1,10 @@
 #include "arrivals/TFormNovyPrisun.h"
-#include "browse/Okna.h"
-#include "browse/SkupinaPrepinacov.h"
+#include "app/Okna.h"
+#include "widgets/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
-#include "browse/VyberFarmy.h"
-#include "browse/ZoznamCiselnika.h"
+#include "support/HlavneOkno.h"
+#include "widgets/VyberFarmy.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/MessageService.h"
 #include "support/TestDatabaza.h"
 
@@ -56,16 +57,16 @@ class TestNovyPrisun : public QObject
     Q_OBJECT
 
     TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
-    std::unique_ptr<TFormHlavny> m_hlavny;
+    std::unique_ptr<HlavneOkno> m_hlavny;
     SkriptovanyVyberFarmy m_vyber;
     std::unique_ptr<TFormNovyPrisun> m_okno;
 
     TFormNovyPrisun &otvor(int farma)
     {
-        m_hlavny->AktualnaFarmaId = farma;
-        m_hlavny->AktualnaCisFarmy = jednaHodnota(dm(), QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=%1").arg(farma));
-        m_hlavny->AktualnaFarmaNazov = jednaHodnota(dm(), QStringLiteral("SELECT Nazov FROM FarlLic WHERE Farma_ID=%1").arg(farma));
-        m_okno = std::make_unique<TFormNovyPrisun>(dm(), *m_hlavny, m_vyber);
+        m_hlavny->aktualnaFarma().nastav(
+            farma, jednaHodnota(dm(), QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=%1").arg(farma)),
+            jednaHodnota(dm(), QStringLiteral("SELECT Nazov FROM FarlLic WHERE Farma_ID=%1").arg(farma)));
+        m_okno = std::make_unique<TFormNovyPrisun>(dm(), m_hlavny->aktualnaFarma(), m_hlavny->zmenaRegistra, m_vyber);
         m_okno->AktualnaFarmaId = farma;
         m_okno->show();
         m_okno->activateWindow();
@@ -125,7 +126,7 @@ class TestNovyPrisun : public QObject
 private slots:
     void initTestCase()
     {
-        m_hlavny = std::make_unique<TFormHlavny>(dm());
+        m_hlavny = std::make_unique<HlavneOkno>(dm());
     }
 
     void init()
@@ -144,7 +145,7 @@ private slots:
     void otvorenie()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
-        QCOMPARE(okno.windowTitle(), QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu S45218 ") + m_hlavny->AktualnaFarmaNazov);
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu S45218 ") + m_hlavny->aktualnaFarma().AktualnaFarmaNazov());
         QCOMPARE(QApplication::focusWidget(), okno.DBLookupComboBoxUdalost);
         QCOMPARE(okno.DBLookupComboBoxUdalost->currentIndex(), -1);
         QCOMPARE(okno.DBLookupComboBoxUdalost->count(),
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(okno.DBLookupComboBoxZvieraStat->currentText(), QStringLiteral("SK"));
 
         okno.DBLookupComboBoxDruhProd->nastavHodnotu(QStringLiteral("M"));
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("97"));
         QVERIFY(okno.DBEditFarmaPrisunu->isEnabled());
         QVERIFY(okno.SpeedButtonNajdiFarmu->isEnabled());
         QVERIFY(okno.DBRadioGroupPohlavie->isEnabled());
@@ -246,7 +247,7 @@ private slots:
         QFETCH(QString, cislo);
         QFETCH(QString, chyba);
         TFormNovyPrisun &okno = otvor(FarmaA);
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("00"));
         zadajCislo(zadane);
         QCOMPARE(okno.DBEditZvieraCislo->text(), cislo);
         QCOMPARE(texty(), chyba.isEmpty() ? QStringList{} : QStringList{chyba});
@@ -412,7 +413,7 @@ private slots:
     void datumy()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("00"));
         okno.DateTimePickerDatumPrisunu->setDate(QDate(2026, 3, 10));
         okno.DateTimePickerDatumNarodenia->setFocus();
         QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2026, 3, 10));
@@ -438,7 +439,7 @@ private slots:
     void vyberFarmy()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("00"));
         m_vyber.odpoved = VybranaFarma{QStringLiteral("S22222"), QStringLiteral("Farma")};
         okno.SpeedButtonNajdiFarmuClick();
         QCOMPARE(m_vyber.volania, 1);
@@ -542,7 +543,7 @@ private slots:
     void ulozenieZPolaSChybou()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("00"));
         okno.DBEditFarmaPrisunu->setFocus();
         napis(QStringLiteral("s4521"));
         QCOMPARE(okno.DBEditFarmaPrisunu->text(), QStringLiteral("S4521"));
@@ -555,7 +556,7 @@ private slots:
     void kurzorVPrazdnomCisle()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
-        zvolUdalost(QStringLiteral("10"));
+        zvolUdalost(QStringLiteral("00"));
         QTest::mouseClick(okno.DBEditOtecCislo, Qt::LeftButton, {}, QPoint(okno.DBEditOtecCislo->width() - 5, 5));
         QCOMPARE(okno.DBEditOtecCislo->cursorPosition(), 0);
         napis(QStringLiteral("800"));
@@ -589,8 +590,7 @@ private slots:
     void menuOtvoriOknoSAktualnouFarmou()
     {
         Okna okna(dm());
-        okna.hlavny->AktualnaFarmaId = FarmaB;
-        okna.hlavny->AktualnaCisFarmy = QStringLiteral("B00412");
+        okna.aktualnaFarma.nastav(FarmaB, QStringLiteral("B00412"), {});
         QAction *prikaz = okna.hlavny->akcia(QStringLiteral("&Nové prísuny"));
         QVERIFY(prikaz->isEnabled());
         bool modalne = false;

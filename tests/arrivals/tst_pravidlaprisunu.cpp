@@ -37,7 +37,8 @@ private slots:
         const PoliaPrisunu farma{P::FarmaPrisunu, P::NajdiFarmu};
         QTest::newRow("00 od reg. držiteľa") << "0" << "00" << true
                                              << spolu(Zviera, farma + PoliaPrisunu{P::Pohlavie, P::DruhProd, P::Majitel});
-        QTest::newRow("10 bez vlastníkov") << "0" << "10" << false << spolu(Zviera, farma + PoliaPrisunu{P::Pohlavie});
+        QTest::newRow("00 bez vlastníkov") << "0" << "00" << false
+                                           << spolu(Zviera, farma + PoliaPrisunu{P::Pohlavie, P::DruhProd});
         QTest::newRow("97 bez majiteľa") << "0" << "97" << true << spolu(Zviera, farma + PoliaPrisunu{P::Pohlavie});
         QTest::newRow("88 bez majiteľa") << "0" << "88" << true << spolu(Zviera, farma + PoliaPrisunu{P::Pohlavie});
         QTest::newRow("01 narodenie s dátumom označenia")
@@ -79,7 +80,7 @@ private slots:
         const PoliaPrisunu rodicia{P::OtecStat, P::OtecCislo, P::MatkaStat, P::MatkaCislo,
                                    P::DonorkaStat, P::DonorkaCislo, P::Majitel};
         QTest::newRow("00 drží druh produkcie") << "0" << "00" << povod;
-        QTest::newRow("10 maže druh produkcie") << "0" << "10" << spolu(povod, {P::DruhProd});
+        QTest::newRow("97 maže druh produkcie") << "0" << "97" << spolu(povod, {P::DruhProd});
         QTest::newRow("01") << "1" << "01" << spolu(povod, {P::FarmaPrisunu});
         QTest::newRow("81 drží pôvod") << "3" << "81" << PoliaPrisunu{P::FarmaPrisunu};
         QTest::newRow("66 bitúnok") << "2" << "66" << spolu(spolu(povod, plemena), spolu(rodicia, {P::FarmaPrisunu}));
@@ -115,11 +116,11 @@ private slots:
         QTest::newRow("88 šesť číslic s nulou") << "88" << "012345" << "012345" << false;
         QTest::newRow("88 šesť číslic") << "88" << "123456" << "123456" << true;
         QTest::newRow("88 prázdne") << "88" << "" << "" << false;
-        QTest::newRow("písmeno a päť číslic") << "10" << "S45218" << "S45218" << false;
-        QTest::newRow("VZP a tri číslice") << "10" << "VZP123" << "VZP123" << false;
-        QTest::newRow("písmeno a štyri číslice") << "10" << "S4521" << "S4521" << true;
-        QTest::newRow("dve písmená a štyri číslice") << "10" << "SK4521" << "SK4521" << true;
-        QTest::newRow("iné tri písmená") << "10" << "ABC123" << "ABC123" << true;
+        QTest::newRow("písmeno a päť číslic") << "00" << "S45218" << "S45218" << false;
+        QTest::newRow("VZP a tri číslice") << "00" << "VZP123" << "VZP123" << false;
+        QTest::newRow("písmeno a štyri číslice") << "00" << "S4521" << "S4521" << true;
+        QTest::newRow("dve písmená a štyri číslice") << "00" << "SK4521" << "SK4521" << true;
+        QTest::newRow("iné tri písmená") << "00" << "ABC123" << "ABC123" << true;
         QTest::newRow("prázdne") << "97" << "" << "" << true;
     }
 
@@ -149,7 +150,7 @@ private slots:
         QTest::newRow("narodenie") << "1" << "01" << "000000000123" << "000000000124" << "M";
         QTest::newRow("prenos cez desiatky") << "1" << "02" << "000000000999" << "000000001000" << "M";
         QTest::newRow("00 drží druh") << "0" << "00" << "100000000000" << "100000000001" << "M";
-        QTest::newRow("10 bez druhu") << "0" << "10" << "000000000007" << "000000000008" << " ";
+        QTest::newRow("97 bez druhu") << "0" << "97" << "000000000007" << "000000000008" << " ";
         QTest::newRow("bitúnok bez druhu") << "2" << "65" << "000000000007" << "000000000008" << " ";
         QTest::newRow("bez čísla") << "1" << "01" << "" << "" << "M";
     }

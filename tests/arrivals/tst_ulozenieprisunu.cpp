@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("narodenie po ET") << "11" << 1 << 0;
         QTest::newRow("import") << "81" << 0 << 1;
         QTest::newRow("narodenie") << "01" << 0 << 0;
-        QTest::newRow("prísun") << "10" << 0 << 0;
+        QTest::newRow("prísun") << "00" << 0 << 0;
     }
 
     void priznakyEtAImport()
@@ -169,7 +169,7 @@ private slots:
     void uplnaAktualizaciaZvierataMimoFarmy()
     {
         zaregistruj(0);
-        const UdalostPrisunu u = udalost(QStringLiteral("10"));
+        const UdalostPrisunu u = udalost(QStringLiteral("00"));
         TPrisun p = prisun(u);
         p.POCisFarmy = QStringLiteral("S12345");
         p.Zviera.DatNar = PrazdnyDatum();

@@ -1,7 +1,8 @@
 // The farm view driven through the main window, offscreen, against the real database.
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
+#include "support/HlavneOkno.h"
 #include "browse/TFrameFarma.h"
 #include "core/Cesty.h"
 #include "core/MessageService.h"
@@ -29,7 +30,7 @@ class TestFrameFarma : public QObject
     Q_OBJECT
 
     TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
-    std::unique_ptr<TFormHlavny> m_okno;
+    std::unique_ptr<HlavneOkno> m_okno;
     QList<VystupFarmy> m_vystupy;
     QString m_farmaA;  // Farma_ID 3, no holder's date of birth
     QString m_farmaB;  // Farma_ID 7, holder born 17.04.1968
@@ -45,7 +46,7 @@ class TestFrameFarma : public QObject
 
     void otvorOkno()
     {
-        m_okno = std::make_unique<TFormHlavny>(dm());
+        m_okno = std::make_unique<HlavneOkno>(dm());
         m_okno->show();
         QCoreApplication::processEvents();
         farma().nastavTlac([this](const VystupFarmy &vystup) { m_vystupy.append(vystup); });
@@ -56,7 +57,7 @@ class TestFrameFarma : public QObject
     {
         m_okno->TreeViewZvierata->setCurrentItem(
             TFormHlavny::NajdiUzolVStrome(m_okno->TreeViewZvierata, QStringLiteral("Farma: ") + cisFarmy));
-        QCOMPARE(m_okno->AktualnaCisFarmy, cisFarmy);
+        QCOMPARE(m_okno->AktualnaCisFarmy(), cisFarmy);
     }
 
     // The field values of every row of a grid's data set.
@@ -152,14 +153,14 @@ private slots:
         QCOMPARE(zalozky, (QStringList{"TabSheetZaklUdaje=Základné údaje", "TabSheetZvierata=Zvieratá",
                                        "TabSheetPohyby=Pohyby", "TabSheetIndRegister=Individuálny register"}));
         QCOMPARE(farma().GroupBoxFarma->title(), QStringLiteral("Farma %1 Salaš Pod Poľanou").arg(m_farmaA));
-        QCOMPARE(m_okno->AktualnaFarmaId, 3);
+        QCOMPARE(m_okno->AktualnaFarmaId(), 3);
         QCOMPARE(farma().DBEditCisloFarmy->text(), m_farmaA);
         QVERIFY(farma().DBEditCisloFarmy->isReadOnly());
         QCOMPARE(farma().DBEditFirmaNazov->text(), QStringLiteral("AGRO Podpoľanie s.r.o."));
         QCOMPARE(farma().EditDatNar->text(), QStringLiteral("          "));
         QCOMPARE(farma().DatumNarodenia(), PrazdnyDatum());
 
-        QCOMPARE(m_okno->PocetZvieratNaFarme, 3);
+        QCOMPARE(farma().PocetZvieratNaFarme(), 3);
         QCOMPARE(stav(), QStringLiteral("Počet zvierat na farme: 3 / Počet vybraných zvierat : 3"));
         QCOMPARE(hodnoty(farma().ADOQueryZvierata, "JCCEHZ"), (QStringList{"000000000001", "000000000002", "000000000003"}));
         QCOMPARE(hodnoty(farma().ADOQueryZvierata, "Popis"), (QStringList{"samica", "samec", "samica"}));

@@ -1,8 +1,9 @@
-#include "browse/RiadkyDotazu.h"
-#include "browse/SkupinaPrepinacov.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
+#include "support/HlavneOkno.h"
 #include "browse/TFrameZviera.h"
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/ZoznamCiselnika.h"
 #include "core/MessageService.h"
 #include "support/TestDatabaza.h"
 
@@ -31,7 +32,7 @@ class TestFrameZviera : public QObject
     Q_OBJECT
 
     TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
-    std::unique_ptr<TFormHlavny> m_hlavny;
+    std::unique_ptr<HlavneOkno> m_hlavny;
 
     TFrameZviera &zviera() { return *m_hlavny->FrameZviera; }
     const RiadkyDotazu &pohyby() { return zviera().pohyby(); }
@@ -78,14 +79,14 @@ private slots:
             "(7, 9, 'SK', '000000000002', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', NULL, NULL, NULL, NULL, '', '')"));
         // Entered out of order: the two movements of 1 March are listed by registration time.
         pridajPohyb(dm(), 3, 1, QStringLiteral("2024-01-10"), QStringLiteral("2024-01-10 08:00:00"));
-        pridajPohyb(dm(), 3, 8, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01 10:00:00"));
+        pridajPohyb(dm(), 3, 18, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01 10:00:00"));
         pridajPohyb(dm(), 7, 17, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01 09:00:00"));
         pridajPohyb(dm(), 7, 20, QStringLiteral("2024-05-01"), QStringLiteral("2024-05-02 07:30:00"));
         pridajPohyb(dm(), 99, 20, QStringLiteral("2024-02-01"), QStringLiteral("2024-02-01 12:00:00"));
         dm().vykonaj(QStringLiteral("INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCCEHZ, DatUdal) "
                                     "VALUES (99, 20, 'SK', '000000000002', '2024-02-01')"));
         MessageService::vymaz();
-        m_hlavny = std::make_unique<TFormHlavny>(dm());
+        m_hlavny = std::make_unique<HlavneOkno>(dm());
         m_hlavny->show();
         QCoreApplication::processEvents();
         MessageService::vymaz();
@@ -102,7 +103,7 @@ private slots:
         vyberZviera(kBezMajitela);
         QVERIFY(zviera().isVisibleTo(m_hlavny.get()));
         QCOMPARE(zviera().GroupBoxZviera->title(), QStringLiteral(" Zviera SK 000000000001"));
-        QCOMPARE(m_hlavny->AktualnaFarmaId, 3);
+        QCOMPARE(m_hlavny->AktualnaFarmaId(), 3);
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT IRPar_ID FROM irpar")), QStringLiteral("3"));
         QCOMPARE(zviera().DBEditZvStat->text(), QStringLiteral("SK"));
         QCOMPARE(zviera().DBEditZvieraCislo->text(), QStringLiteral("000000000001"));
@@ -123,7 +124,7 @@ private slots:
                                                    "FROM podkrvi WHERE ciskod='04'")));
         QCOMPARE(zviera().DBLookupComboBoxDruhProd->currentText(), QStringLiteral("M - mäso"));
         QVERIFY(zviera().DBLookupComboBoxPlemeno1->jeIbaNaCitanie());
-        QCOMPARE(m_hlavny->VlastnikZvierata, 0);
+        QCOMPARE(zviera().VlastnikZvierata(), 0);
     }
 
     void historiaNaVlastnychFarmach()
@@ -143,7 +144,7 @@ private slots:
 
         vyberZviera(kSMajitelom);
         QCOMPARE(pohyby().pocet(), 0);
-        QCOMPARE(m_hlavny->AktualnaFarmaId, 7);
+        QCOMPARE(m_hlavny->AktualnaFarmaId(), 7);
     }
 
     void filterTypuPohybu_data()

@@ -1,4 +1,7 @@
 #include "browse/TFormHlavny.h"
+#include "browse/TFrameFarma.h"
+#include "browse/TFrameZviera.h"
+#include "support/HlavneOkno.h"
 #include "core/MessageService.h"
 #include "support/TestDatabaza.h"
 
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -30,9 +34,9 @@ class TestHlavny : public QObject
         QApplication::sendEvent(pole, &odchod);
     }
 
-    std::unique_ptr<TFormHlavny> otvorOkno()
+    std::unique_ptr<HlavneOkno> otvorOkno()
     {
-        auto okno = std::make_unique<TFormHlavny>(dm());
+        auto okno = std::make_unique<HlavneOkno>(dm());
         okno->show();
         QCoreApplication::processEvents();
         return okno;
@@ -103,7 +107,7 @@ private slots:
         {
             auto okno = otvorOkno();
             okno->TreeViewZvierata->setCurrentItem(uzolFarmy(*okno, m_farmaA));
-            QCOMPARE(okno->AktualnaFarmaId, 3);
+            QCOMPARE(okno->AktualnaFarmaId(), 3);
             QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT CONCAT(IRPar_ID, ' ', CisFarmy) FROM irpar")),
                      QStringLiteral("3 ") + m_farmaA);
             QVERIFY(okno->LabelVyber->text().startsWith(QStringLiteral("Aktuálna farma ") + m_farmaA + u' '));
@@ -112,7 +116,7 @@ private slots:
             // An animal under another farm makes that farm current.
             okno->TreeViewZvierata->setCurrentItem(uzolFarmy(*okno, m_farmaB)->child(0));
             QCOMPARE(okno->VybraneZviera, QStringLiteral("SK 000000000002"));
-            QCOMPARE(okno->AktualnaFarmaId, 7);
+            QCOMPARE(okno->AktualnaFarmaId(), 7);
             QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT COUNT(*) FROM irpar")), QStringLiteral("1"));
             QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT CONCAT(IRPar_ID, ' ', CisFarmy) FROM irpar")),
                      QStringLiteral("7 ") + m_farmaB);
@@ -120,11 +124,79 @@ private slots:
         MessageService::vymaz();
         auto dalsiBeh = otvorOkno();
         QVERIFY(MessageService::zobrazene().isEmpty());
-        QCOMPARE(dalsiBeh->AktualnaFarmaId, 7);
+        QCOMPARE(dalsiBeh->AktualnaFarmaId(), 7);
         QVERIFY(dalsiBeh->LabelVyber->text().startsWith(QStringLiteral("Aktuálna farma ") + m_farmaB + u' '));
         QVERIFY(!dalsiBeh->TreeViewZvierata->currentItem());
         dalsiBeh->VyberAktualnuFarmuVStrome();
         QCOMPARE(dalsiBeh->TreeViewZvierata->currentItem()->text(0), QStringLiteral("Farma: ") + m_farmaB);
+    }
+
+    void prestavbaPocasPrestavbyBeziRazPoNej()
+    {
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000001"), 3);
+        auto okno = otvorOkno();
+        int prestavby = 0;
+        connect(okno->TreeViewZvierata->model(), &QAbstractItemModel::modelReset, okno.get(), [&] { ++prestavby; });
+        // A window closing while the tree is being built asks for another build.
+        QTimer::singleShot(0, okno.get(), [&] {
+            TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000002"), 3);
+            okno->NacitajStrom();
+            okno->NacitajStrom();
+        });
+        okno->NacitajStrom();
+        QCOMPARE(prestavby, 2);
+        QCOMPARE(okno->TreeViewZvierata->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(uzolFarmy(*okno, m_farmaA)->childCount(), 2);
+        QCOMPARE(okno->textStavu(0), QStringLiteral("Počet zvierat: 2"));
+    }
+
+    void prestavbaZachovaRozbaleneFarmyAVyber()
+    {
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000001"), 3);
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000002"), 7);
+        auto okno = otvorOkno();
+        okno->TreeViewZvierata->setCurrentItem(uzolFarmy(*okno, m_farmaA)->child(0));
+        uzolFarmy(*okno, m_farmaB)->setExpanded(false);
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000003"), 3);
+        okno->NacitajStrom();
+        QVERIFY(uzolFarmy(*okno, m_farmaA)->isExpanded());
+        QVERIFY(!uzolFarmy(*okno, m_farmaB)->isExpanded());
+        QCOMPARE(uzolFarmy(*okno, m_farmaA)->childCount(), 2);
+        QCOMPARE(okno->TreeViewZvierata->currentItem()->text(0), QStringLiteral("SK 000000000001"));
+        QVERIFY(okno->FrameZviera->isVisibleTo(okno.get()));
+
+        // An animal that left is no longer there to select: nothing is selected or shown.
+        dm().vykonaj(QStringLiteral("UPDATE RegZv SET Farma_ID=0 WHERE JCCEHZ='000000000001'"));
+        okno->NacitajStrom();
+        QVERIFY(!okno->TreeViewZvierata->currentItem());
+        QVERIFY(okno->FrameZviera->isHidden());
+    }
+
+    void klikPocasPrestavbySaNestrati()
+    {
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000001"), 3);
+        auto okno = otvorOkno();
+        // Clicks the first farm as soon as the build has added its node.
+        QTimer klik;
+        klik.setInterval(0);
+        QString kliknuta;
+        connect(&klik, &QTimer::timeout, okno.get(), [&] {
+            QTreeWidgetItem *koren = okno->TreeViewZvierata->topLevelItem(0);
+            QTreeWidgetItem *farma = koren && koren->childCount() ? koren->child(0) : nullptr;
+            if (!farma)
+                return;
+            kliknuta = farma->text(0);
+            okno->TreeViewZvierata->doItemsLayout();
+            QTest::mouseClick(okno->TreeViewZvierata->viewport(), Qt::LeftButton, {},
+                              okno->TreeViewZvierata->visualItemRect(farma).center());
+            klik.stop();
+        });
+        klik.start();
+        okno->NacitajStrom();
+        QVERIFY(!klik.isActive());
+        QCOMPARE(okno->TreeViewZvierata->currentItem()->text(0), kliknuta);
+        QVERIFY(okno->FrameFarma->isVisibleTo(okno.get()));
+        QCOMPARE(QStringLiteral("Farma: ") + okno->AktualnaCisFarmy(), kliknuta);
     }
 
     void hladanieUsnehoCisla()
@@ -148,7 +220,7 @@ private slots:
         QCOMPARE(okno->EditHladajStat->text(), QStringLiteral("AT"));
         okno->EditHladajJCCEHZ->setText(QStringLiteral("000000000777"));
         QTest::mouseClick(okno->BitBtnHladaj, Qt::LeftButton);
-        QCOMPARE(okno->AktualnaFarmaId, 7);
+        QCOMPARE(okno->AktualnaFarmaId(), 7);
 
         QVERIFY(MessageService::zobrazene().isEmpty());
         okno->EditHladajJCCEHZ->setText(QStringLiteral("999"));
@@ -183,7 +255,7 @@ private slots:
         TDataModuleHlavny &kozy = TestDatabaza::modul(false);
         TestDatabaza::vycistiRegister(kozy);
         MessageService::vymaz();
-        TFormHlavny okno(kozy);
+        HlavneOkno okno(kozy);
         okno.show();
         QCoreApplication::processEvents();
         QCOMPARE(okno.windowTitle(), QStringLiteral("Individuálny register kôz"));
@@ -197,7 +269,7 @@ private slots:
     {
         const QString verzia = std::exchange(dm().VerziaProgramu, QString());
         const QString datum = std::exchange(dm().DatumVerzie, QString());
-        TFormHlavny okno(dm());
+        HlavneOkno okno(dm());
         dm().VerziaProgramu = verzia;
         dm().DatumVerzie = datum;
         QCOMPARE(okno.textStavu(1), QStringLiteral("Verzia programu : ,  "));

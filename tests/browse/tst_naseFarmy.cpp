@@ -1,6 +1,7 @@
 #include "browse/DetailyFarmy.h"
-#include "browse/Okna.h"
+#include "app/Okna.h"
 #include "browse/TFormHlavny.h"
+#include "support/HlavneOkno.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
@@ -54,7 +55,7 @@ class TestNaseFarmy : public QObject
     Q_OBJECT
 
     TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
-    std::unique_ptr<TFormHlavny> m_hlavny;
+    std::unique_ptr<HlavneOkno> m_hlavny;
     std::unique_ptr<TFormNaseFarmy> m_okno;
 
     // Editing mode on the farm of the given row.
@@ -77,8 +78,8 @@ private slots:
         dm().vykonaj(QStringLiteral("DELETE FROM FarlLic"));
         dm().vykonaj(QStringLiteral("INSERT INTO FarlLic SELECT * FROM farllic_povodna"));
         MessageService::vymaz();
-        m_hlavny = std::make_unique<TFormHlavny>(dm());
-        m_okno = std::make_unique<TFormNaseFarmy>(dm(), *m_hlavny);
+        m_hlavny = std::make_unique<HlavneOkno>(dm());
+        m_okno = std::make_unique<TFormNaseFarmy>(dm(), m_hlavny->aktualnaFarma());
     }
 
     void cleanup()
@@ -92,7 +93,7 @@ private slots:
     {
         // A farm between the shipped ones, so no item's place tells its Farma_ID.
         dm().vykonaj(QStringLiteral("INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov) VALUES (5, 'T12345', 'Ovčín Kopanice')"));
-        m_hlavny->AktualnaFarmaId = 7;
+        m_hlavny->aktualnaFarma().nastav(7, QStringLiteral("B00412"), {});
         QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu));
         QCOMPARE(m_okno->windowTitle(), QStringLiteral("Licenčné farmy - vyber aktualnej farmy"));
         QVERIFY(m_okno->GroupBoxZoznamFarmy->isHidden() && m_okno->DBNavigatorNFarmy->isHidden());
@@ -115,21 +116,21 @@ private slots:
             QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MAX(IRPar_ID), ' ', MAX(CisFarmy)) FROM irpar")),
                      QStringLiteral("1 5 T12345"));
         }
-        QCOMPARE(m_hlavny->AktualnaFarmaId, 5);
-        QCOMPARE(m_hlavny->AktualnaCisFarmy, QStringLiteral("T12345"));
-        QCOMPARE(m_hlavny->AktualnaFarmaNazov, QStringLiteral("Ovčín Kopanice"));
+        QCOMPARE(m_hlavny->AktualnaFarmaId(), 5);
+        QCOMPARE(m_hlavny->AktualnaCisFarmy(), QStringLiteral("T12345"));
+        QCOMPARE(m_hlavny->aktualnaFarma().AktualnaFarmaNazov(), QStringLiteral("Ovčín Kopanice"));
         QCOMPARE(m_hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma T12345 Ovčín Kopanice"));
         QVERIFY(MessageService::zobrazene().isEmpty());
     }
 
     void bezAktualnejFarmyNicNieJeVybrane()
     {
-        m_hlavny->AktualnaFarmaId = 0;
+        m_hlavny->aktualnaFarma().nastav(0, {}, {});
         dm().vykonaj(QStringLiteral("INSERT INTO irpar (IRPar_ID, CisFarmy) VALUES (3, 'S45218')"));
         QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu));
         QCOMPARE(m_okno->ComboBoxNFarmy->currentIndex(), -1);
         QTest::mouseClick(m_okno->BitBtnOK, Qt::LeftButton);
-        QCOMPARE(m_hlavny->AktualnaFarmaId, 0);
+        QCOMPARE(m_hlavny->AktualnaFarmaId(), 0);
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT IRPar_ID FROM irpar")), QStringLiteral("3"));
     }
 
@@ -271,12 +272,13 @@ private slots:
 
     void zobrazenieSkryjePohladyHlavnehoOkna()
     {
-        m_hlavny->show();
-        m_hlavny->FrameFarma->show();
-        QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
-        m_okno->show();
-        QVERIFY(m_hlavny->FrameFarma->isHidden());
-        QVERIFY(m_hlavny->FrameZviera->isHidden());
+        Okna okna(dm());
+        okna.hlavny->show();
+        okna.hlavny->FrameFarma->show();
+        QVERIFY(okna.naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
+        okna.naseFarmy->show();
+        QVERIFY(okna.hlavny->FrameFarma->isHidden());
+        QVERIFY(okna.hlavny->FrameZviera->isHidden());
     }
 
     void menuVyberFarmy()
@@ -285,8 +287,7 @@ private slots:
         okna.hlavny->show();
         QCoreApplication::processEvents();
         MessageService::vymaz();
-        okna.hlavny->AktualnaCisFarmy = QStringLiteral("B00412");
-        okna.hlavny->AktualnaFarmaId = 7;
+        okna.aktualnaFarma.nastav(7, QStringLiteral("B00412"), {});
         bool zobrazene = false;
         QTimer::singleShot(0, okna.naseFarmy.get(), [&] {
             zobrazene = okna.naseFarmy->isVisible() && !okna.naseFarmy->BitBtnOK->isHidden();

@@ -1,6 +1,6 @@
 #include "core/CisloZvierata.h"
 #include "core/Masky.h"
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 
 #include <QApplication>
 #include <QDialog>

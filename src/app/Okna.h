@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AktualnaFarma.h"
+
 #include <memory>
 
 class TDataModuleHlavny;
@@ -9,15 +11,24 @@ class TFormSFarmy;
 class TFormNovyPrisun;
 
 // Every window of the program, created once at start-up in this order and living until
-// the program ends; the main window opens the others through it.
+// the program ends, and the menu commands that open them: the one place that knows them all.
 class Okna
 {
 public:
     explicit Okna(TDataModuleHlavny &dm);
     ~Okna();
 
+    AktualnaFarma aktualnaFarma;
+    ZmenaRegistra zmenaRegistra;
+
     std::unique_ptr<TFormHlavny> hlavny;
     std::unique_ptr<TFormNaseFarmy> naseFarmy;
     std::unique_ptr<TFormSFarmy> sFarmy;  // also the farm picker (VyberFarmy) of other windows
     std::unique_ptr<TFormNovyPrisun> novyPrisun;
+
+private:
+    void pripojPrikazy();
+    // "&Výber farmy" and "&Moje farmy": the own-farms window in its two modes.
+    void VyberFarmyClick();
+    void MojeFarmyClick();
 };

@@ -1,4 +1,4 @@
-#include "browse/SkupinaPrepinacov.h"
+#include "widgets/SkupinaPrepinacov.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "browse/RiadkyDotazu.h"
+#include "widgets/RiadkyDotazu.h"
 
 #include "core/Formaty.h"
 #include "core/TDataModuleHlavny.h"

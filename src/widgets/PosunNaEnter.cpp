@@ -1,6 +1,11 @@
-#include "core/PosunNaEnter.h"
+#include "widgets/PosunNaEnter.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,7 +37,21 @@ bool nicNezadane(const QLineEdit &pole)
     return obsah.isEmpty() || obsah == QLatin1String(".  .");
 }
 
+// Controls to which Enter means something of their own.
+bool enterMaVyznam(const QWidget *pole)
+{
+    return qobject_cast<const QAbstractItemView *>(pole) || qobject_cast<const QTextEdit *>(pole)
+        || qobject_cast<const QPlainTextEdit *>(pole);
+}
+
 } // namespace
+
+void PosunNaEnter::sleduj(QWidget *okno)
+{
+    for (QWidget *pole : okno->findChildren<QWidget *>())
+        if (pole->focusPolicy() & Qt::TabFocus)
+            pole->installEventFilter(this);
+}
 
 void PosunNaEnter::vynechaj(QWidget *pole)
 {
@@ -55,8 +74,12 @@ bool PosunNaEnter::eventFilter(QObject *objekt, QEvent *udalost)
         return false;
     QWidget *okno = sledovany->window();
     QWidget *pole = okno->focusWidget();
-    if (!pole || jeVynechane(pole))
+    if (!pole || jeVynechane(pole) || enterMaVyznam(pole))
         return false;
+    if (qobject_cast<QPushButton *>(pole) || qobject_cast<QToolButton *>(pole)) {
+        static_cast<QAbstractButton *>(pole)->click();
+        return true;
+    }
     // The window's own Tab handling knows the tab order, tab stops, hidden and disabled
     // controls and composite controls.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

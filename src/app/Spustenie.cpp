@@ -1,13 +1,17 @@
-#include "browse/Spustenie.h"
+#include "app/Spustenie.h"
 
-#include "browse/Okna.h"
+#include "app/Okna.h"
 #include "browse/TFormHlavny.h"
 #include "core/MessageService.h"
+#include "core/Obrazky.h"
 #include "core/PrivateServer.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/TFormUvodny.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <QThread>
 
@@ -23,12 +27,24 @@ unsigned long cakanieUvodnehoOkna()
     return cislo && nastavene >= 0 ? static_cast<unsigned long>(nastavene) : 3000;
 }
 
+// Qt's own texts (standard buttons, file and print dialogs) in Slovak, and Slovak dates and numbers.
+void nastavSlovencinu(QApplication &aplikacia)
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    auto *preklad = new QTranslator(&aplikacia);
+    if (preklad->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(preklad);
+}
+
 } // namespace
 
 int spustiProgram(int argc, char **argv)
 {
     QApplication aplikacia(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvan"));
+    nastavSlovencinu(aplikacia);
+    Obrazky::nastavTemuIkon();
 
     TDataModuleHlavny dm;
     const QString cestaIni = TDataModuleHlavny::cestaKonfiguracie();

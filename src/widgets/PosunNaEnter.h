@@ -7,10 +7,11 @@
 class QWidget;
 
 // Enter (Return or the keypad Enter) moves the focus to the next tab stop of the window,
-// exactly as Tab would. One object serves a whole window: install it on the window itself
-// or on its fields. When the focus moves, the key ends there, so it does not also press
-// the window's default button; where the focus cannot move (an excluded field, no other
-// tab stop) the key goes on as usual.
+// exactly as Tab would, and presses a focused push button. One object serves a whole
+// window: install it on its fields and buttons (sleduj does so for all of them). When the
+// focus moves, the key ends there, so it does not also press the window's default button;
+// where Enter means something to the focused control (a grid, a tree, a multi-line text)
+// or the focus cannot move (an excluded field, no other tab stop) the key goes on as usual.
 class PosunNaEnter : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ class PosunNaEnter : public QObject
 public:
     using QObject::QObject;
 
+    // Installs itself on every control of the window that takes the focus by Tab.
+    void sleduj(QWidget *okno);
     // Enter in this field, or in a control inside it, keeps its usual meaning.
     void vynechaj(QWidget *pole);
 

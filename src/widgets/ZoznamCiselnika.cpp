@@ -1,6 +1,6 @@
-#include "browse/ZoznamCiselnika.h"
+#include "widgets/ZoznamCiselnika.h"
 
-#include "browse/RiadkyDotazu.h"
+#include "widgets/RiadkyDotazu.h"
 
 #include <QKeyEvent>
 #include <QSqlQuery>

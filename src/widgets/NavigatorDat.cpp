@@ -1,4 +1,4 @@
-#include "browse/NavigatorDat.h"
+#include "widgets/NavigatorDat.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,0 +1,66 @@
+#include "app/Okna.h"
+
+#include "arrivals/TFormNovyPrisun.h"
+#include "browse/TFormHlavny.h"
+#include "browse/TFormNaseFarmy.h"
+#include "browse/TFormSFarmy.h"
+#include "core/MessageService.h"
+
+#include <QTreeWidget>
+
+Okna::Okna(TDataModuleHlavny &dm)
+    : hlavny(std::make_unique<TFormHlavny>(dm, aktualnaFarma, zmenaRegistra)),
+      naseFarmy(std::make_unique<TFormNaseFarmy>(dm, aktualnaFarma, hlavny.get())),
+      sFarmy(std::make_unique<TFormSFarmy>(dm)),
+      novyPrisun(std::make_unique<TFormNovyPrisun>(dm, aktualnaFarma, zmenaRegistra, *sFarmy, hlavny.get()))
+{
+    QObject::connect(naseFarmy.get(), &TFormNaseFarmy::aktivovane, hlavny.get(), &TFormHlavny::skryPohlady);
+    pripojPrikazy();
+}
+
+Okna::~Okna() = default;
+
+void Okna::pripojPrikazy()
+{
+    TFormHlavny *h = hlavny.get();
+    h->pripojPrikaz(QStringLiteral("&Výber farmy"), [this] { VyberFarmyClick(); });
+    h->pripojPrikaz(QStringLiteral("&Moje farmy"), [this] { MojeFarmyClick(); });
+    h->pripojPrikaz(QStringLiteral("&Farmy SR"), [this, h] { sFarmy->Prezeraj(h); });
+    h->pripojPrikaz(QStringLiteral("&Nové prísuny"), [this] {
+        novyPrisun->AktualnaFarmaId = aktualnaFarma.AktualnaFarmaId();
+        novyPrisun->exec();
+    });
+}
+
+void Okna::VyberFarmyClick()
+{
+    try {
+        if (!naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu)) {
+            MessageService::chyba(QStringLiteral("Nie sú evidované žiadne licenčné farmy !"),
+                                  QStringLiteral("Zoznam fariem"), hlavny.get());
+            return;
+        }
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, hlavny.get());
+        return;
+    }
+    naseFarmy->exec();
+    // Without a selection the farm node is selected anew even when it was selected before,
+    // so the farm view hidden by the own-farms window comes back.
+    hlavny->TreeViewZvierata->setCurrentItem(nullptr);
+    hlavny->VyberAktualnuFarmuVStrome();
+}
+
+void Okna::MojeFarmyClick()
+{
+    try {
+        naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy);
+    } catch (const SqlChyba &chyba) {
+        MessageService::chyba(chyba.text(), {}, hlavny.get());
+        return;
+    }
+    naseFarmy->exec();
+    // The details may have changed; the current farm's view is shown again.
+    hlavny->TreeViewZvierata->setCurrentItem(nullptr);
+    hlavny->VyberAktualnuFarmuVStrome();
+}
