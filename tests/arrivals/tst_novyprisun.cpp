@@ -553,6 +553,80 @@ private slots:
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM pohyby")), 0);
     }
 
+    // Whatever leaving a field refuses, the save refuses too, even when the field was never
+    // left; its message comes once.
+    void ulozenieOdmietneCoPoleOdmietlo_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QString>("sprava");
+        QTest::newRow("číslo 0") << "01" << "DBEditZvieraCislo" << "0" << "Nekorektne uvedené číslo CEHZ !";
+        QTest::newRow("matka je samec") << "01" << "DBEditMatkaCislo" << "800" << "Zviera uvedené ako matka je samec !";
+        QTest::newRow("otec je samica") << "01" << "DBEditOtecCislo" << "900" << "Zviera uvedené ako otec je samica !";
+        QTest::newRow("donorka je samec") << "11" << "DBEditDonorkaCislo" << "800" << "Zviera uvedené ako donorka je samec !";
+    }
+
+    void ulozenieOdmietneCoPoleOdmietlo()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, pole);
+        QFETCH(QString, hodnota);
+        QFETCH(QString, sprava);
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000800"), FarmaA, QStringLiteral("2"));
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000900"), FarmaA, QStringLiteral("1"));
+        TFormNovyPrisun &okno = otvor(FarmaA);
+        zadajNarodenie(QStringLiteral("555"));
+        zvolUdalost(kod);
+        auto *editor = okno.findChild<QLineEdit *>(pole);
+        QVERIFY(editor);
+        editor->setText(hodnota);  // typed in, never left
+        okno.DBLookupComboBoxUdalost->setFocus();
+        MessageService::vymaz();
+        QTest::mouseClick(okno.BitBtnUloz, Qt::LeftButton);
+        QCOMPARE(texty(), QStringList{sprava});
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM pohyby")), 0);
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE Farma_ID=3")), 2);
+    }
+
+    void ulozenieZCislaUkazeSpravuRaz()
+    {
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), QStringLiteral("000000000777"), FarmaB);
+        TFormNovyPrisun &okno = otvor(FarmaA);
+        zadajNarodenie(QStringLiteral("1"));
+        MessageService::vymaz();
+        okno.DBEditZvieraCislo->setFocus();
+        okno.DBEditZvieraCislo->setText(QStringLiteral("777"));
+        stlac(Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(texty(), QStringList{QStringLiteral("Dané zviera je už prisunuté na farme B00412. Nemôžem ho prisunuť!")});
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM pohyby")), 0);
+    }
+
+    void enterNaTlacidleUlozUlozi()
+    {
+        TFormNovyPrisun &okno = otvor(FarmaA);
+        zadajNarodenie(QStringLiteral("321"));
+        okno.BitBtnUloz->setFocus();
+        stlac(Qt::Key_Return);
+        QCOMPARE(texty(), QStringList{QStringLiteral("Prísun bol vložený.")});
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE JCCEHZ='000000000321' AND Farma_ID=3")), 1);
+    }
+
+    void koniecZatvoriAjSChybnymPolom()
+    {
+        TFormNovyPrisun &okno = otvor(FarmaA);
+        QCOMPARE(QApplication::focusWidget(), okno.DBLookupComboBoxUdalost);  // no event chosen: refused on leaving
+        QTest::mouseClick(okno.BitBtnKoniec, Qt::LeftButton);
+        QVERIFY(!okno.isVisible());
+        QVERIFY(texty().isEmpty());
+
+        otvor(FarmaA);
+        stlac(Qt::Key_Escape);
+        QVERIFY(!m_okno->isVisible());
+        QVERIFY(texty().isEmpty());
+    }
+
     void kurzorVPrazdnomCisle()
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
