@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client fonts-dejavu-core poppler-utils)
+# qt6-translations-l10n: Qt's own dialogs in Slovak; breeze-icon-theme and libqt6svg6: the toolbar's icons.
+packages=(cmake ninja-build g++ ccache qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client fonts-dejavu-core poppler-utils
+          qt6-translations-l10n breeze-icon-theme libqt6svg6)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -14,5 +16,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build

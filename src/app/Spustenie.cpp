@@ -27,17 +27,37 @@ unsigned long cakanieUvodnehoOkna()
     return cislo && nastavene >= 0 ? static_cast<unsigned long>(nastavene) : 3000;
 }
 
-// Qt's own texts (standard buttons, file and print dialogs) in Slovak, and Slovak dates and numbers.
+// The Slovak catalogue of Qt in Debian 12 keeps the standard buttons' texts ("Áno", "Nie",
+// "Zrušiť", ...) under their older context, while Qt 6 asks for them under QPlatformTheme.
+class PrekladTlacidiel : public QTranslator
+{
+public:
+    PrekladTlacidiel(const QTranslator &qt, QObject *rodic) : QTranslator(rodic), m_qt(qt) {}
+
+    QString translate(const char *kontext, const char *text, const char *rozlisenie, int n) const override
+    {
+        if (qstrcmp(kontext, "QPlatformTheme") != 0)
+            return {};
+        return m_qt.translate("QDialogButtonBox", text, rozlisenie, n);
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator &m_qt;
+};
+
+} // namespace
+
 void nastavSlovencinu(QApplication &aplikacia)
 {
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    auto *preklad = new QTranslator(&aplikacia);
-    if (preklad->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(preklad);
+    auto *qt = new QTranslator(&aplikacia);
+    if (!qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QApplication::installTranslator(qt);
+    QApplication::installTranslator(new PrekladTlacidiel(*qt, &aplikacia));
 }
-
-} // namespace
 
 int spustiProgram(int argc, char **argv)
 {

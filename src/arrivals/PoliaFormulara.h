@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/ZoznamCiselnika.h"
 #include "core/Zaznamy.h"
+#include "widgets/ZoznamCiselnika.h"
 
 #include <QDateEdit>
 

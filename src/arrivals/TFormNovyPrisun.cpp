@@ -9,15 +9,15 @@
 #include "arrivals/SpravyPrisunu.h"
 #include "arrivals/UlozeniePrisunu.h"
 #include "arrivals/ZoznamPrisunov.h"
+#include "core/AktualnaFarma.h"
+#include "core/CisloZvierata.h"
+#include "core/MessageService.h"
+#include "core/TDataModuleHlavny.h"
+#include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/VyberFarmy.h"
 #include "widgets/ZoznamCiselnika.h"
-#include "core/AktualnaFarma.h"
-#include "core/CisloZvierata.h"
-#include "core/MessageService.h"
-#include "widgets/PosunNaEnter.h"
-#include "core/TDataModuleHlavny.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -92,11 +92,10 @@ void TFormNovyPrisun::nastavKlavesnicu()
 {
     // Enter walks through the form and presses a focused button. A click on a button leaves
     // the focus where it is: the save checks the focused field itself, and closing checks nothing.
-    for (QPushButton *tlacidlo : {BitBtnUloz, BitBtnKoniec}) {
-        tlacidlo->setAutoDefault(false);
-        tlacidlo->setFocusPolicy(Qt::TabFocus);
+    BitBtnUloz->setAutoDefault(false);
+    BitBtnUloz->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton *tlacidlo : {BitBtnUloz, BitBtnKoniec})
         tlacidlo->installEventFilter(m_posunNaEnter);
-    }
     const QList<QWidget *> poradie{
         DBLookupComboBoxUdalost,      DateTimePickerDatumPrisunu, DBEditFarmaPrisunu,       DBLookupComboBoxStatPrisunu,
         DBLookupComboBoxZvieraStat,   DBEditZvieraCislo,          DBEditUsneCisloLave,      DBEditUsneCisloPrave,
@@ -138,7 +137,6 @@ void TFormNovyPrisun::prepojObsluhy()
     for (ZoznamCiselnika *zoznam : {DBLookupComboBoxUdalost, DBLookupComboBoxMatkaStat})
         connect(zoznam, &ZoznamCiselnika::zoznamZatvoreny, this, &TFormNovyPrisun::KontrolaMedziobdobia);
     connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNovyPrisun::BitBtnUlozClick);
-    connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)

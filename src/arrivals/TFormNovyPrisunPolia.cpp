@@ -2,9 +2,9 @@
 #include "arrivals/TFormNovyPrisun.h"
 
 #include "arrivals/PoliaFormulara.h"
+#include "core/CisloZvierata.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
-#include "core/CisloZvierata.h"
 
 #include <QDateEdit>
 #include <QLabel>

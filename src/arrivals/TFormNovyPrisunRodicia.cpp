@@ -5,10 +5,10 @@
 #include "arrivals/KontrolaMedziobdobia.h"
 #include "arrivals/KontrolaRodicov.h"
 #include "arrivals/PoliaFormulara.h"
-#include "widgets/ZoznamCiselnika.h"
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/ZoznamCiselnika.h"
 
 #include <QDateEdit>
 #include <QLabel>

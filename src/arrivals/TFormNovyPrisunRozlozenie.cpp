@@ -1,12 +1,13 @@
 // The controls of the new-arrival window, created in their tab order.
 #include "arrivals/TFormNovyPrisun.h"
 
-#include "widgets/RiadkyDotazu.h"
-#include "widgets/SkupinaPrepinacov.h"
-#include "widgets/ZoznamCiselnika.h"
 #include "arrivals/ZoznamPrisunov.h"
 #include "core/Formaty.h"
 #include "core/Masky.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "widgets/TlacidloKoniec.h"
+#include "widgets/ZoznamCiselnika.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -174,8 +175,7 @@ void TFormNovyPrisun::vytvorRozlozenie()
     auto *tlacidla = new QVBoxLayout;
     BitBtnUloz = vytvor<QPushButton>("BitBtnUloz", this, style()->standardIcon(QStyle::SP_DialogSaveButton),
                                      QStringLiteral("&Ulož"));
-    BitBtnKoniec = vytvor<QPushButton>("BitBtnKoniec", this, style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                       QStringLiteral("&Koniec"));
+    BitBtnKoniec = TlacidloKoniec(this, QStringLiteral("BitBtnKoniec"));
     tlacidla->addWidget(BitBtnUloz);
     tlacidla->addWidget(BitBtnKoniec);
     tlacidla->addStretch();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/RiadkyDotazu.h"
 #include "core/SqlText.h"
+#include "widgets/RiadkyDotazu.h"
 
 // The grid of the current farm's arrivals, newest registration first.
 namespace ZoznamPrisunov {

@@ -1,7 +1,7 @@
 #include "browse/TFormHlavny.h"
 
-#include "browse/DotazyFarmy.h"
 #include "app/Okna.h"
+#include "browse/DotazyFarmy.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFormSFarmy.h"
 #include "browse/TFrameFarma.h"
@@ -11,7 +11,6 @@
 #include "core/Formaty.h"
 #include "core/MessageService.h"
 #include "core/Obrazky.h"
-#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 #include "widgets/PosunNaEnter.h"
 

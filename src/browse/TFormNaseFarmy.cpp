@@ -1,14 +1,13 @@
 #include "browse/TFormNaseFarmy.h"
 
 #include "browse/DetailyFarmy.h"
-#include "widgets/RiadkyDotazu.h"
 #include "core/AktualnaFarma.h"
-#include "browse/TFrameFarma.h"
-#include "browse/TFrameZviera.h"
 #include "core/MessageService.h"
-#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/Zaznamy.h"
+#include "widgets/PosunNaEnter.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/TlacidloKoniec.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -81,9 +80,11 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFar
     BitBtnOK = new QPushButton(QStringLiteral("Ulož výber farmy"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
     BitBtnOK->setDefault(true);
+    BitBtnKoniec = TlacidloKoniec(this, QStringLiteral("BitBtnKoniec"));
     spodok->addWidget(DBNavigatorNFarmy);
     spodok->addStretch();
     spodok->addWidget(BitBtnOK);
+    spodok->addWidget(BitBtnKoniec);
     rozlozenie->addLayout(spodok);
 
     connect(DBGridNFarmy->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

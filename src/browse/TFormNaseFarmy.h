@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/NavigatorDat.h"
 #include "core/SqlText.h"
+#include "widgets/NavigatorDat.h"
 
 #include <QDate>
 #include <QDialog>
@@ -48,6 +48,7 @@ public:
     QPushButton *BitBtnUloz = nullptr;
     NavigatorDat *DBNavigatorNFarmy = nullptr;
     QPushButton *BitBtnOK = nullptr;
+    QPushButton *BitBtnKoniec = nullptr;
 
     // The data-bound edit of a FarlLic column.
     QLineEdit *pole(const QString &stlpec) const { return m_polia.value(stlpec); }

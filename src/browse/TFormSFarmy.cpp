@@ -1,10 +1,11 @@
 #include "browse/TFormSFarmy.h"
 
+#include "core/MessageService.h"
+#include "core/TDataModuleHlavny.h"
+#include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
-#include "core/MessageService.h"
-#include "widgets/PosunNaEnter.h"
-#include "core/TDataModuleHlavny.h"
+#include "widgets/TlacidloKoniec.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,20 +81,18 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent)
     auto *tlacidla = new QVBoxLayout;
     BitBtnVyber = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Výber"), this);
     BitBtnVyber->setObjectName(QStringLiteral("BitBtnVyber"));
-    BitBtnZavriet = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Koniec"), this);
-    BitBtnZavriet->setObjectName(QStringLiteral("BitBtnZavriet"));
+    BitBtnZavriet = TlacidloKoniec(this, QStringLiteral("BitBtnZavriet"));
     tlacidla->addStretch();
     tlacidla->addWidget(BitBtnVyber);
     tlacidla->addWidget(BitBtnZavriet);
     spodok->addLayout(tlacidla);
     rozlozenie->addLayout(spodok);
 
-    // Enter walks through the search fields instead of closing the window.
-    for (QPushButton *tlacidlo : {BitBtnVyhladaj, BitBtnVyber, BitBtnZavriet})
+    // Enter walks through the search fields and presses a focused button instead of closing the window.
+    for (QPushButton *tlacidlo : {BitBtnVyhladaj, BitBtnVyber})
         tlacidlo->setAutoDefault(false);
     auto *posunNaEnter = new PosunNaEnter(this);
-    EditCislo->installEventFilter(posunNaEnter);
-    EditNazov->installEventFilter(posunNaEnter);
+    posunNaEnter->sleduj(this);
 
     connect(EditCislo, &QLineEdit::textEdited, EditCislo, [this](const QString &text) {
         const int kurzor = EditCislo->cursorPosition();
@@ -104,7 +103,6 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent)
     connect(RadioGroupTriedenie, &SkupinaPrepinacov::kliknutie, this, &TFormSFarmy::RadioGroupTriedenieClick);
     connect(BitBtnVyber, &QPushButton::clicked, this, &TFormSFarmy::BitBtnVyberClick);
     connect(DBGridSFarmy, &QTableView::doubleClicked, this, &TFormSFarmy::BitBtnVyberClick);
-    connect(BitBtnZavriet, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::optional<VybranaFarma> TFormSFarmy::VyberFarmu(QWidget *rodic)

@@ -2,16 +2,16 @@
 
 #include "core/KodyUdalosti.h"
 
-#include "widgets/RiadkyDotazu.h"
-#include "widgets/SkupinaPrepinacov.h"
-#include "core/AktualnaFarma.h"
 #include "browse/VstupyFarmy.h"
+#include "core/AktualnaFarma.h"
 #include "core/CisloZvierata.h"
 #include "core/Formaty.h"
 #include "core/MessageService.h"
-#include "widgets/PosunNaEnter.h"
 #include "core/TDataModuleHlavny.h"
 #include "reports/ReportEngine.h"
+#include "widgets/PosunNaEnter.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 
 #include <QApplication>
 #include <QCheckBox>

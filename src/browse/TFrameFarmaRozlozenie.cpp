@@ -1,9 +1,9 @@
 // The controls of the farm view and their places on the four tabs.
 #include "browse/TFrameFarma.h"
 
+#include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
-#include "widgets/PosunNaEnter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

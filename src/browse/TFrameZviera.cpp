@@ -1,13 +1,13 @@
 #include "browse/TFrameZviera.h"
 
 #include "browse/DotazyFarmy.h"
-#include "widgets/RiadkyDotazu.h"
-#include "widgets/SkupinaPrepinacov.h"
 #include "core/AktualnaFarma.h"
-#include "widgets/ZoznamCiselnika.h"
 #include "core/KodyUdalosti.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
+#include "widgets/ZoznamCiselnika.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,12 +1,12 @@
-#include "arrivals/TFormNovyPrisun.h"
 #include "app/Okna.h"
-#include "widgets/SkupinaPrepinacov.h"
+#include "arrivals/TFormNovyPrisun.h"
 #include "browse/TFormHlavny.h"
+#include "core/MessageService.h"
 #include "support/HlavneOkno.h"
+#include "support/TestDatabaza.h"
+#include "widgets/SkupinaPrepinacov.h"
 #include "widgets/VyberFarmy.h"
 #include "widgets/ZoznamCiselnika.h"
-#include "core/MessageService.h"
-#include "support/TestDatabaza.h"
 
 #include <QAction>
 #include <QCalendarWidget>

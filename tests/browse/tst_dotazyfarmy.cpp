@@ -103,7 +103,7 @@ class TestDotazyFarmy : public QObject
         const QString a = QStringLiteral("000000000001");
         for (const Pohyb &p : {
                  // A: born, a production-type row, moved away, a departure on another farm, back,
-                 // a sex correction, died, and a second departure of the same stay.
+                 // a sex correction, died, and a cancellation of an arrival with no arrival right before it.
                  Pohyb{3, 1, sk, a, "2023-01-01", "", "", "narodenie", "2023-01-01 10:00:00"},
                  Pohyb{3, 10, sk, a, "2023-01-01", "", "", "oprava evid. údajov", "2023-01-01 10:05:00"},
                  Pohyb{3, 19, sk, a, "2023-06-01", "X00001", "SK", "premiestnenie", "2023-06-01 09:00:00"},
@@ -338,25 +338,31 @@ private slots:
         pripravRegister();
         TDataModuleZostavy::ObnovRegister(dm());
         const QString farma = jednaHodnota(dm(), QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=3"));
+        const QString prisun = jednaHodnota(dm(), QStringLiteral("SELECT Kod FROM kodudal WHERE Udal_ID=18"));
         TDataModuleZostavy::FilterRegistra filter;
-        filter.triedenie = TDataModuleZostavy::TriedeniePodlaDatumuUdalosti;
+        filter.triedenie = TDataModuleZostavy::TriedeniePodlaDatumuZapisu;
+        // E's departure keeps its line, placed by its own date, with empty arrival columns.
         QCOMPARE(registerRiadky(filter, {"riadok", "CisFarmy", "ZVStat", "JCCEHZ", "Kod", "DatUdal", "POCisFarmy", "POStat",
-                                         "Poznamka", "ODatUdal", "OFarma", "OStat", "OPoznamka"}),
+                                         "Poznamka", "ODatUdal", "OFarma", "OStat", "OPoznamka", "DatumEvid"}),
                  (QStringList{
-                     "1|" + farma + "|SK|000000000001|01|2023-01-01|||narodenie|2023-06-01|X00001|SK|premiestnenie",
-                     "2|" + farma + "|SK|000000000002|10|2023-01-01|A10001|SK|prísun z inej farmy||||",
-                     "3|" + farma + "|CZ|000000000003|81|2023-03-01||AT|import|2023-04-01||DE|export",
-                     "4|" + farma + "|SK|000000000001|10|2024-01-01|X00001|SK|prísun z inej farmy|2024-05-01|||úhyn",
+                     "1|" + farma + "|SK|000000000001|01|2023-01-01|||narodenie|2023-06-01|X00001|SK|premiestnenie|2023-01-01T10:00:00.000",
+                     "2|" + farma + "|SK|000000000002|" + prisun + "|2023-01-01|A10001|SK|prísun z inej farmy|||||2023-01-02T07:00:00.000",
+                     "3|" + farma + "|SK|000000000005||||||2023-02-01|||úhyn|2023-02-01T11:00:00.000",
+                     "5|" + farma + "|SK|000000000001|" + prisun + "|2024-01-01|X00001|SK|prísun z inej farmy|2024-05-01|||úhyn|2024-01-01T08:00:00.000",
+                     "4|" + farma + "|CZ|000000000003|81|2023-03-01||AT|import|2023-04-01||DE|export|2025-01-01T07:00:00.000",
                  }));
-        // Animal data come from the register row; the zero marking date prints no marking text.
+        // Animal data come from the register row, else from the movement that opens the line;
+        // the zero marking date prints no marking text.
+        dm().vykonaj(QStringLiteral("UPDATE pohyby SET Pohlavie='1', DatNar='2023-02-28' WHERE Udal_ID=34"));
+        TDataModuleZostavy::ObnovRegister(dm());
         QCOMPARE(registerRiadky(filter, {"PopisPohl", "DatNar", "DruhProd", "kodpopis", "DatOznaceniaSPopisom"}),
                  (QStringList{"samec|2023-01-01|M|M - mäso| ", "samica|2022-06-01|L|L - mlieko|Dátum označenia zvieraťa: 05.01.2023",
-                              "|||| ", "samec|2023-01-01|M|M - mäso| "}));
+                              "|||| ", "samec|2023-01-01|M|M - mäso| ", "samica|2023-02-28||| "}));
 
         // Shown again: numbered from 1 again.
         TDataModuleZostavy::ObnovRegister(dm());
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT CONCAT(MIN(riadok), '-', MAX(riadok)) FROM pohyby18por01")),
-                 QStringLiteral("1-4"));
+                 QStringLiteral("1-5"));
     }
 
     void registerFiltreATriedenie_data()
@@ -370,20 +376,21 @@ private slots:
             zmena(f);
             return f;
         };
-        QTest::newRow("podľa ušného čísla") << F{} << QStringList{"3", "1", "4", "2"};
+        QTest::newRow("podľa ušného čísla") << F{} << QStringList{"4", "1", "5", "2", "3"};
+        // The line without an arrival has no arrival date.
         QTest::newRow("podľa dátumu udalosti")
             << filter([](F &f) { f.triedenie = TDataModuleZostavy::TriedeniePodlaDatumuUdalosti; })
-            << QStringList{"1", "2", "3", "4"};
+            << QStringList{"3", "1", "2", "4", "5"};
         QTest::newRow("podľa dátumu zápisu")
             << filter([](F &f) { f.triedenie = TDataModuleZostavy::TriedeniePodlaDatumuZapisu; })
-            << QStringList{"1", "2", "4", "3"};
+            << QStringList{"1", "2", "3", "5", "4"};
         QTest::newRow("číslo zvieraťa") << filter([](F &f) {
             f.vyberCisla = true; f.cisloZvierata = "000000000001"; f.statZvierata = "SK";
-        }) << QStringList{"1", "4"};
+        }) << QStringList{"1", "5"};
         QTest::newRow("číslo s iným štátom") << filter([](F &f) {
             f.vyberCisla = true; f.cisloZvierata = "000000000003"; f.statZvierata = "SK";
         }) << QStringList{};
-        QTest::newRow("len vyradené") << filter([](F &f) { f.lenVyradene = true; }) << QStringList{"3", "1", "4"};
+        QTest::newRow("len vyradené") << filter([](F &f) { f.lenVyradene = true; }) << QStringList{"4", "1", "5", "3"};
         QTest::newRow("vyradené s číslom") << filter([](F &f) {
             f.lenVyradene = true; f.vyberCisla = true; f.cisloZvierata = "000000000002"; f.statZvierata = "SK";
         }) << QStringList{};

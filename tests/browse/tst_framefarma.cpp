@@ -1,12 +1,12 @@
 // The farm view driven through the main window, offscreen, against the real database.
-#include "widgets/RiadkyDotazu.h"
-#include "widgets/SkupinaPrepinacov.h"
 #include "browse/TFormHlavny.h"
-#include "support/HlavneOkno.h"
 #include "browse/TFrameFarma.h"
 #include "core/Cesty.h"
 #include "core/MessageService.h"
+#include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -212,7 +212,8 @@ private slots:
         farma().PageControlFarma->setCurrentIndex(3);
         const QAbstractItemModel *model = farma().DBGridIR->model();
         const auto stlpec = [&](const QString &nadpis) { return nadpisy(farma().DBGridIR).indexOf(nadpis); };
-        // Registration times show as dates; an animal without a register row has no birth date.
+        // Registration times show as dates; an animal without a register row shows the birth
+        // date of its arrival, here none.
         QCOMPARE(model->index(1, stlpec("Uš.zn.-číslo")).data().toString(), QStringLiteral("000000000001"));
         QCOMPARE(model->index(1, stlpec("Dátum prísunu")).data().toString(), QStringLiteral("10.01.2024"));
         QCOMPARE(model->index(1, stlpec("Dátum odsunu")).data().toString(), QStringLiteral("30.04.2024"));

@@ -1,11 +1,11 @@
+#include "browse/TFormHlavny.h"
+#include "browse/TFrameZviera.h"
+#include "core/MessageService.h"
+#include "support/HlavneOkno.h"
+#include "support/TestDatabaza.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
-#include "browse/TFormHlavny.h"
-#include "support/HlavneOkno.h"
-#include "browse/TFrameZviera.h"
 #include "widgets/ZoznamCiselnika.h"
-#include "core/MessageService.h"
-#include "support/TestDatabaza.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "browse/TFormHlavny.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
-#include "support/HlavneOkno.h"
 #include "core/MessageService.h"
+#include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
 
 #include <QAction>

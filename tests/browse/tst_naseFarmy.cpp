@@ -1,12 +1,12 @@
-#include "browse/DetailyFarmy.h"
 #include "app/Okna.h"
+#include "browse/DetailyFarmy.h"
 #include "browse/TFormHlavny.h"
-#include "support/HlavneOkno.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
 #include "core/MessageService.h"
 #include "core/Zaznamy.h"
+#include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
 
 #include <QAction>
@@ -311,6 +311,9 @@ private slots:
     void menuMojeFarmy()
     {
         Okna okna(dm());
+        okna.hlavny->show();
+        QCoreApplication::processEvents();
+        okna.aktualnaFarma.nastav(7, QStringLiteral("B00412"), {});
         QString nadpis;
         QTimer::singleShot(0, okna.naseFarmy.get(), [&] {
             nadpis = okna.naseFarmy->windowTitle();
@@ -318,6 +321,9 @@ private slots:
         });
         okna.hlavny->akcia(QStringLiteral("&Moje farmy"))->trigger();
         QCOMPARE(nadpis, QStringLiteral("Licenčné farmy - zoznam fariem"));
+        // The current farm's view comes back when the window closes.
+        QCOMPARE(okna.hlavny->TreeViewZvierata->currentItem()->text(0), QStringLiteral("Farma: B00412"));
+        QVERIFY(okna.hlavny->FrameFarma->isVisibleTo(okna.hlavny.get()));
     }
 };
 

@@ -1,11 +1,11 @@
-#include "browse/HladanieFarmy.h"
 #include "app/Okna.h"
-#include "widgets/RiadkyDotazu.h"
-#include "widgets/SkupinaPrepinacov.h"
+#include "browse/HladanieFarmy.h"
 #include "browse/TFormHlavny.h"
 #include "browse/TFormSFarmy.h"
 #include "core/MessageService.h"
 #include "support/TestDatabaza.h"
+#include "widgets/RiadkyDotazu.h"
+#include "widgets/SkupinaPrepinacov.h"
 
 #include <QAction>
 #include <QLineEdit>
