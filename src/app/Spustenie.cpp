@@ -7,6 +7,7 @@
 #include "core/PrivateServer.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/TFormUvodny.h"
+#include "widgets/Vzhlad.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -64,6 +65,7 @@ int spustiProgram(int argc, char **argv)
     QApplication aplikacia(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvan"));
     nastavSlovencinu(aplikacia);
+    NastavVzhlad(aplikacia);
     Obrazky::nastavTemuIkon();
 
     TDataModuleHlavny dm;

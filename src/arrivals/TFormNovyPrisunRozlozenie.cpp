@@ -4,6 +4,7 @@
 #include "arrivals/ZoznamPrisunov.h"
 #include "core/Formaty.h"
 #include "core/Masky.h"
+#include "widgets/MriezkaDotazu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/TlacidloKoniec.h"
@@ -184,9 +185,7 @@ void TFormNovyPrisun::vytvorRozlozenie()
     GroupBoxZobrazeniePrisunov = vytvor<QGroupBox>("GroupBoxZobrazeniePrisunov", this,
                                                    QStringLiteral("Zobrazenie prísunov"));
     auto *zoznam = new QVBoxLayout(GroupBoxZobrazeniePrisunov);
-    DBGridPrisuny = vytvor<QTableView>("DBGridPrisuny", GroupBoxZobrazeniePrisunov);
-    DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridPrisuny->verticalHeader()->hide();
+    DBGridPrisuny = vytvor<MriezkaDotazu>("DBGridPrisuny", GroupBoxZobrazeniePrisunov);
     m_prisuny->nastavStlpce(ZoznamPrisunov::stlpce());
     DBGridPrisuny->setModel(m_prisuny);
     zoznam->addWidget(DBGridPrisuny);

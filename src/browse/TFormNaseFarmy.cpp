@@ -5,6 +5,7 @@
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/Zaznamy.h"
+#include "widgets/MriezkaDotazu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/TlacidloKoniec.h"
@@ -49,12 +50,9 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFar
     GroupBoxZoznamFarmy = new QGroupBox(QStringLiteral("Zoznam našich fariem"), this);
     GroupBoxZoznamFarmy->setObjectName(QStringLiteral("GroupBoxZoznamFarmy"));
     auto *zoznam = new QVBoxLayout(GroupBoxZoznamFarmy);
-    DBGridNFarmy = new QTableView(GroupBoxZoznamFarmy);
+    DBGridNFarmy = new MriezkaDotazu(GroupBoxZoznamFarmy);
     DBGridNFarmy->setObjectName(QStringLiteral("DBGridNFarmy"));
-    DBGridNFarmy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridNFarmy->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridNFarmy->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridNFarmy->verticalHeader()->hide();
     DBGridNFarmy->horizontalHeader()->setStretchLastSection(true);
     m_ADOQueryFarLic2->nastavStlpce({{QStringLiteral("CisFarmy"), QStringLiteral("Číslo farmy")},
                                      {QStringLiteral("Nazov"), QStringLiteral("Názov farmy")}});

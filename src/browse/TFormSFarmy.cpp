@@ -2,6 +2,7 @@
 
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/MriezkaDotazu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -28,12 +29,9 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent)
     resize(860, 600);
     auto *rozlozenie = new QVBoxLayout(this);
 
-    DBGridSFarmy = new QTableView(this);
+    DBGridSFarmy = new MriezkaDotazu(this);
     DBGridSFarmy->setObjectName(QStringLiteral("DBGridSFarmy"));
-    DBGridSFarmy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridSFarmy->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridSFarmy->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridSFarmy->verticalHeader()->hide();
     m_ADOQuerySFarmy->nastavStlpce({{QStringLiteral("CisFarmy"), QStringLiteral("číslo farmy")},
                                     {QStringLiteral("Nazov"), QStringLiteral("názov farmy")},
                                     {QStringLiteral("NazovP"), QStringLiteral("názov podniku")},
@@ -42,10 +40,7 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent)
                                     {QStringLiteral("pcislo"), QStringLiteral("popisné číslo")},
                                     {QStringLiteral("PSC"), QStringLiteral("PSČ")}});
     DBGridSFarmy->setModel(m_ADOQuerySFarmy);
-    DBGridSFarmy->setWordWrap(false);
     DBGridSFarmy->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[stlpec, sirka] : {std::pair{0, 80}, {1, 200}, {2, 200}, {3, 120}, {4, 120}, {5, 90}})
-        DBGridSFarmy->setColumnWidth(stlpec, sirka);
     rozlozenie->addWidget(DBGridSFarmy, 1);
 
     auto *spodok = new QHBoxLayout;

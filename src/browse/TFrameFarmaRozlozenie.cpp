@@ -1,6 +1,7 @@
 // The controls of the farm view and their places on the four tabs.
 #include "browse/TFrameFarma.h"
 
+#include "widgets/MriezkaDotazu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -123,12 +124,8 @@ SkupinaPrepinacov *skupinaPrepinacov(const QString &nazov, const QString &popis,
 
 QTableView *mriezka(const QString &nazov, RiadkyDotazu *model, QWidget *rodic)
 {
-    auto *tabulka = pomenuj(new QTableView(rodic), nazov);
+    auto *tabulka = pomenuj(new MriezkaDotazu(rodic), nazov);
     tabulka->setModel(model);
-    tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabulka->verticalHeader()->setDefaultSectionSize(20);
-    tabulka->verticalHeader()->hide();
     return tabulka;
 }
 

@@ -5,6 +5,7 @@
 #include "core/KodyUdalosti.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/MriezkaDotazu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
@@ -202,12 +203,8 @@ QWidget *TFrameZviera::vytvorPohyby()
     TabSheetPohyby->setObjectName(QStringLiteral("TabSheetPohyby"));
     auto *rozlozenie = new QVBoxLayout(TabSheetPohyby);
 
-    DBGridPohyby = new QTableView(TabSheetPohyby);
+    DBGridPohyby = new MriezkaDotazu(TabSheetPohyby);
     DBGridPohyby->setObjectName(QStringLiteral("DBGridPohyby"));
-    DBGridPohyby->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridPohyby->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridPohyby->verticalHeader()->hide();
-    DBGridPohyby->setWordWrap(false);
     m_ADOQueryPohyby->nastavStlpce(stlpcePohybov());
     DBGridPohyby->setModel(m_ADOQueryPohyby);
     rozlozenie->addWidget(DBGridPohyby, 1);

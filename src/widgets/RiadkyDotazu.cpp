@@ -109,7 +109,8 @@ int RiadkyDotazu::columnCount(const QModelIndex &rodic) const
 
 QVariant RiadkyDotazu::data(const QModelIndex &index, int rola) const
 {
-    if (rola != Qt::DisplayRole || !index.isValid())
+    // The tool tip shows a value its column is too narrow for.
+    if ((rola != Qt::DisplayRole && rola != Qt::ToolTipRole) || !index.isValid())
         return {};
     const int stlpec = zdrojovyStlpec(index.column());
     return stlpec < 0 ? QString() : TextHodnoty(m_riadky.at(index.row()).at(stlpec));

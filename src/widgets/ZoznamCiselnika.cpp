@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QSqlRecord>
 
 QList<ZoznamCiselnika::Polozka> ZoznamCiselnika::polozky(QSqlQuery &riadky, const QString &kluc, const QString &text)
@@ -38,6 +39,14 @@ void ZoznamCiselnika::nastavHodnotu(const QVariant &kluc)
 QVariant ZoznamCiselnika::hodnota() const
 {
     return currentIndex() < 0 ? QVariant() : currentData();
+}
+
+void ZoznamCiselnika::nastavIbaNaCitanie(bool ibaNaCitanie)
+{
+    m_ibaNaCitanie = ibaNaCitanie;
+    setProperty("ibaNaCitanie", ibaNaCitanie);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 void ZoznamCiselnika::showPopup()

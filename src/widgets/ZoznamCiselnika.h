@@ -28,7 +28,8 @@ public:
     // The key of the shown item; null when nothing is shown.
     QVariant hodnota() const;
 
-    void nastavIbaNaCitanie(bool ibaNaCitanie) { m_ibaNaCitanie = ibaNaCitanie; }
+    // Read-only, it also looks read-only (the "ibaNaCitanie" property of the program's style).
+    void nastavIbaNaCitanie(bool ibaNaCitanie);
     bool jeIbaNaCitanie() const { return m_ibaNaCitanie; }
 
     void showPopup() override;
