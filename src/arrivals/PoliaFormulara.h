@@ -1,19 +1,14 @@
 #pragma once
 
 #include "core/Zaznamy.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/ZoznamCiselnika.h"
 
-#include <QDateEdit>
-
-// A date picker's lowest date, shown blank, stands for no date.
-inline QDate DatumPola(const QDateEdit *pole)
+// A date field without an acceptable date stands for no date (the zero date).
+inline QDate DatumPola(const PoleDatumu *pole)
 {
-    return pole->date() == pole->minimumDate() ? PrazdnyDatum() : pole->date();
-}
-
-inline void NastavDatumPola(QDateEdit *pole, const QDate &hodnota)
-{
-    pole->setDate(JePrazdnyDatum(hodnota) ? pole->minimumDate() : hodnota);
+    const QDate datum = pole->datum();
+    return datum.isValid() ? datum : PrazdnyDatum();
 }
 
 // The code a list field holds, empty when none is chosen.

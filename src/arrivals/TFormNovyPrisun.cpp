@@ -19,8 +19,6 @@
 #include "widgets/VyberFarmy.h"
 #include "widgets/ZoznamCiselnika.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -118,11 +116,6 @@ void TFormNovyPrisun::nastavKlavesnicu()
     setTabOrder(BitBtnUloz, BitBtnKoniec);
     m_posunNaEnter->vynechaj(DBLookupComboBoxDruhProd);
     m_posunNaEnter->vynechaj(DBRadioGroupPohlavie);
-    for (QDateEdit *d : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia, DateTimePickerDatumOznacenia}) {
-        QWidget *kalendar = d->calendarWidget()->window();
-        kalendar->installEventFilter(this);
-        m_kalendare.append(kalendar);
-    }
 }
 
 void TFormNovyPrisun::prepojObsluhy()
@@ -136,6 +129,15 @@ void TFormNovyPrisun::prepojObsluhy()
     connect(DBRadioGroupPohlavie, &SkupinaPrepinacov::kliknutie, this, &TFormNovyPrisun::DBRadioGroupPohlavieClick);
     for (ZoznamCiselnika *zoznam : {DBLookupComboBoxUdalost, DBLookupComboBoxMatkaStat})
         connect(zoznam, &ZoznamCiselnika::zoznamZatvoreny, this, &TFormNovyPrisun::KontrolaMedziobdobia);
+    // A date field checks its own text; its exit handler runs once the field accepted it.
+    for (PoleDatumu *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia, DateTimePickerDatumOznacenia}) {
+        connect(datum, &PoleDatumu::kalendarZatvoreny, this, &TFormNovyPrisun::KontrolaMedziobdobia);
+        connect(datum, &PoleDatumu::opustene, this, [this, datum] {
+            const Obsluha obsluha(m_obsluhaBezi);
+            if (obsluha.volna())
+                obsluzOdchod(datum);
+        });
+    }
     connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNovyPrisun::BitBtnUlozClick);
 }
 
@@ -157,17 +159,13 @@ void TFormNovyPrisun::done(int vysledok)
 bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
 {
     switch (udalost->type()) {
-    case QEvent::Hide:
-        if (m_kalendare.contains(objekt))
-            KontrolaMedziobdobia();  // a date picker closed its drop-down
-        break;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_Delete && vymazPole(objekt))
             return true;
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (jeOdchodZPola(udalost)) {
+        if (jeOdchodZPola(udalost) && !qobject_cast<PoleDatumu *>(objekt)) {
             const Obsluha obsluha(m_obsluhaBezi);
             if (obsluha.volna() && udalost->type() == QEvent::FocusOut)
                 obsluzOdchod(objekt);
@@ -210,8 +208,23 @@ bool TFormNovyPrisun::obsluzOdchod(QObject *objekt)
         {DBEditMatkaCislo, &TFormNovyPrisun::DBEditMatkaCisloExit},
         {DBEditDonorkaCislo, &TFormNovyPrisun::DBEditDonorkaCisloExit},
     };
+    if (auto *datum = qobject_cast<PoleDatumu *>(objekt); datum && !datum->chyba().isEmpty()) {
+        chybaPrisunu(datum->chyba(), datum);
+        return false;
+    }
     const auto obsluha = obsluhy.value(objekt);
     return !obsluha || (this->*obsluha)();
+}
+
+bool TFormNovyPrisun::datumyPrijate()
+{
+    for (PoleDatumu *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia, DateTimePickerDatumOznacenia}) {
+        if (datum->isVisibleTo(this) && datum->isEnabled() && !datum->chyba().isEmpty()) {
+            chybaPrisunu(datum->chyba(), datum);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TFormNovyPrisun::obsluzVstup(QObject *objekt)
@@ -244,10 +257,10 @@ void TFormNovyPrisun::FormShow()
 
     DBLookupComboBoxUdalost->setCurrentIndex(-1);
     const QDate dnes = QDate::currentDate();
-    DateTimePickerDatumPrisunu->setMaximumDate(dnes.addDays(1));
-    DateTimePickerDatumNarodenia->setMaximumDate(dnes.addDays(1));
-    DateTimePickerDatumPrisunu->setDate(dnes);
-    DateTimePickerDatumNarodenia->setDate(dnes);  // a picker always shows a date; today is the likeliest
+    DateTimePickerDatumPrisunu->nastavMaximum(dnes.addDays(1));
+    DateTimePickerDatumNarodenia->nastavMaximum(dnes.addDays(1));
+    DateTimePickerDatumPrisunu->nastavDatum(dnes);
+    DateTimePickerDatumNarodenia->nastavDatum(dnes);  // today is the likeliest birth date
     DBEditFarmaPrisunu->clear();
     DBLookupComboBoxStatPrisunu->setCurrentIndex(-1);
     vyprazdniZviera();
@@ -255,7 +268,7 @@ void TFormNovyPrisun::FormShow()
     m_registrovanyDatumNarodenia.reset();
 
     DBLookupComboBoxUdalost->setFocus();
-    DateTimePickerDatumOznacenia->setDate(dnes);
+    DateTimePickerDatumOznacenia->nastavDatum(dnes);
     DateTimePickerDatumOznacenia->hide();
     LabelDatumOznacenia->hide();
 }
@@ -405,7 +418,7 @@ bool TFormNovyPrisun::DBEditZvieraCisloExit()
     m_stavRegistra = vysledok.stav;
     if (vysledok.registrovanyDatumNarodenia) {
         m_registrovanyDatumNarodenia = vysledok.registrovanyDatumNarodenia;
-        NastavDatumPola(DateTimePickerDatumNarodenia, *vysledok.registrovanyDatumNarodenia);
+        DateTimePickerDatumNarodenia->nastavDatum(*vysledok.registrovanyDatumNarodenia);
     }
     if (vysledok.zRegistra)
         zobrazUdajeZRegistra(*vysledok.zRegistra);
@@ -470,7 +483,7 @@ void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
 
 bool TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
 {
-    DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+    DateTimePickerDatumNarodenia->nastavDatum(DatumPola(DateTimePickerDatumPrisunu));
     return true;
 }
 
@@ -478,7 +491,7 @@ bool TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
 {
     const QString kat = kategoria();
     if (kat == K::Narodenie || kat == K::NarodeniePoET)
-        DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
+        DateTimePickerDatumPrisunu->nastavDatum(DatumPola(DateTimePickerDatumNarodenia));
     if (DatumPola(DateTimePickerDatumPrisunu) >= DatumPola(DateTimePickerDatumNarodenia))
         return true;
     chybaPrisunu(SpravyPrisunu::DatumNarodeniaVacsi, kat == K::OpravaPohlavia ? nullptr : DateTimePickerDatumNarodenia);
@@ -527,6 +540,8 @@ void TFormNovyPrisun::BitBtnUlozClick()
         if (obsluha.volna() && !obsluzOdchod(pole))
             return;
     }
+    if (!datumyPrijate())
+        return;
     doplnCisla();
     TPrisun prisun = NacitajPrisun();
     const KontrolaPrisunu kontrola(m_dm, kontext(), m_udalosti, m_plemena);

@@ -13,7 +13,6 @@
 
 #include <optional>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QTableView;
 class QToolButton;
+class PoleDatumu;
 class PosunNaEnter;
 class RiadkyDotazu;
 class SqlChyba;
@@ -54,7 +54,7 @@ public:
     QWidget *pole(PolePrisunu pole) const { return m_polia.value(pole); }
 
     ZoznamCiselnika *DBLookupComboBoxUdalost = nullptr;
-    QDateEdit *DateTimePickerDatumPrisunu = nullptr;
+    PoleDatumu *DateTimePickerDatumPrisunu = nullptr;
     QLineEdit *DBEditFarmaPrisunu = nullptr;
     QToolButton *SpeedButtonNajdiFarmu = nullptr;
     ZoznamCiselnika *DBLookupComboBoxStatPrisunu = nullptr;
@@ -65,9 +65,9 @@ public:
     QLineEdit *DBEditUsneCisloPrave = nullptr;
     ZoznamCiselnika *DBLookupComboBoxPovodnyStat = nullptr;
     QLineEdit *DBEditPovodneCislo = nullptr;
-    QDateEdit *DateTimePickerDatumNarodenia = nullptr;
+    PoleDatumu *DateTimePickerDatumNarodenia = nullptr;
     QLabel *LabelDatumOznacenia = nullptr;
-    QDateEdit *DateTimePickerDatumOznacenia = nullptr;
+    PoleDatumu *DateTimePickerDatumOznacenia = nullptr;
     SkupinaPrepinacov *DBRadioGroupPohlavie = nullptr;
     ZoznamCiselnika *DBLookupComboBoxOtecStat = nullptr;
     QLineEdit *DBEditOtecCislo = nullptr;
@@ -121,6 +121,8 @@ private:
     void prepojObsluhy();
     // Runs the exit handler of the field; false when it refused the field.
     bool obsluzOdchod(QObject *objekt);
+    // A date field whose text the field refuses stops the save with the field's message.
+    bool datumyPrijate();
     // Completes the numbers and defaults their countries, as leaving the fields does.
     void doplnCisla();
     void obsluzVstup(QObject *objekt);
@@ -161,7 +163,6 @@ private:
     RiadkyDotazu *m_prisuny = nullptr;
     PosunNaEnter *m_posunNaEnter = nullptr;
     QHash<PolePrisunu, QWidget *> m_polia;
-    QList<QObject *> m_kalendare;  // the date pickers' drop-downs
 
     ZoznamUdalostiPrisunu m_udalosti;
     QStringList m_plemena;

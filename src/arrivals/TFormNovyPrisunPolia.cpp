@@ -6,7 +6,6 @@
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -105,7 +104,7 @@ void TFormNovyPrisun::zobrazUdajeZRegistra(const TZviera &z)
     DBEditUsneCisloPrave->setText(z.PUC);
     DBLookupComboBoxPovodnyStat->nastavHodnotu(z.PovStat);
     DBEditPovodneCislo->setText(z.PovCEHZ);
-    NastavDatumPola(DateTimePickerDatumNarodenia, z.DatNar);
+    DateTimePickerDatumNarodenia->nastavDatum(z.DatNar);
     nastavPohlavie(z.Pohlavie);
     zobrazSkladbu({{z.PL1, z.PL2, z.PL3, z.PL4}, z.KodPKrvi});
     DBLookupComboBoxMajitel->nastavHodnotu(z.Vlastnik_ID);
@@ -120,12 +119,12 @@ void TFormNovyPrisun::zobrazDalsiPrisun(const TPrisun &dalsi)
 {
     vyprazdniZviera();
     DBLookupComboBoxUdalost->nastavHodnotu(dalsi.Udal_ID);
-    NastavDatumPola(DateTimePickerDatumPrisunu, dalsi.DatUdal);
+    DateTimePickerDatumPrisunu->nastavDatum(dalsi.DatUdal);
     DBEditFarmaPrisunu->setText(dalsi.POCisFarmy);
     DBLookupComboBoxStatPrisunu->nastavHodnotu(dalsi.PoStat);
     const TZviera &z = dalsi.Zviera;
     if (!JePrazdnyDatum(z.DatNar))
-        NastavDatumPola(DateTimePickerDatumNarodenia, z.DatNar);
+        DateTimePickerDatumNarodenia->nastavDatum(z.DatNar);
     DBLookupComboBoxZvieraStat->nastavHodnotu(z.ZVStat);
     DBEditZvieraCislo->setText(z.JCCEHZ);
     nastavPohlavie(z.Pohlavie);

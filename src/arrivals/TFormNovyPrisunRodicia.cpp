@@ -10,7 +10,6 @@
 #include "core/TDataModuleHlavny.h"
 #include "widgets/ZoznamCiselnika.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 

@@ -1,16 +1,18 @@
 // The controls of the new-arrival window, created in their tab order.
 #include "arrivals/TFormNovyPrisun.h"
 
+#include "arrivals/SpravyPrisunu.h"
+
 #include "arrivals/ZoznamPrisunov.h"
 #include "core/Formaty.h"
 #include "core/Masky.h"
 #include "widgets/MriezkaDotazu.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/TlacidloKoniec.h"
 #include "widgets/ZoznamCiselnika.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,14 +36,10 @@ T *vytvor(const char *meno, QWidget *rodic, Args &&...args)
     return w;
 }
 
-QDateEdit *datum(const char *meno, QWidget *rodic)
+PoleDatumu *datum(const char *meno, QWidget *rodic)
 {
-    auto *pole = vytvor<QDateEdit>(meno, rodic);
-    pole->setDisplayFormat(Formaty::FormatDatum);
-    pole->setCalendarPopup(true);
-    // The zero date is the lowest date and shows blank: no date.
-    pole->setMinimumDate(PrazdnyDatum());
-    pole->setSpecialValueText(Formaty::PrazdnyDatumText);
+    auto *pole = vytvor<PoleDatumu>(meno, rodic);
+    pole->nastavNadpisChyby(SpravyPrisunu::NadpisPrisun);
     return pole;
 }
 

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSet>
 #include <QPushButton>
 #include <QSplitter>
@@ -176,7 +177,12 @@ void TFormHlavny::vytvorRozlozenie()
     lavy->addWidget(PanelHladaj);
 
     // The right-hand area holds the farm and animal views over the species picture.
-    auto *pravy = new QWidget(SplitterLavyPravy);
+    // A view larger than the window scrolls inside it instead of resizing the window.
+    auto *posuvnik = new QScrollArea(SplitterLavyPravy);
+    posuvnik->setFrameShape(QFrame::NoFrame);
+    posuvnik->setWidgetResizable(true);
+    auto *pravy = new QWidget(posuvnik);
+    posuvnik->setWidget(pravy);
     auto *vrstvy = new QGridLayout(pravy);
     vrstvy->setContentsMargins(0, 0, 0, 0);
     m_pozadie = new QLabel(pravy);
@@ -186,11 +192,8 @@ void TFormHlavny::vytvorRozlozenie()
     m_pozadie->setMinimumSize(200, 200);
     FrameFarma = new TFrameFarma(m_dm, m_aktualnaFarma, pravy);
     FrameZviera = new TFrameZviera(m_dm, m_aktualnaFarma, pravy);
-    for (QWidget *vrstva : std::initializer_list<QWidget *>{m_pozadie, FrameFarma, FrameZviera}) {
-        // What a view holds must not resize the window when it is first shown.
-        vrstva->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (QWidget *vrstva : std::initializer_list<QWidget *>{m_pozadie, FrameFarma, FrameZviera})
         vrstvy->addWidget(vrstva, 0, 0);
-    }
     FrameFarma->hide();
     FrameZviera->hide();
     // The tree keeps its width when the window or a view changes size.

@@ -4,13 +4,13 @@
 #include "core/MessageService.h"
 #include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/VyberFarmy.h"
 #include "widgets/ZoznamCiselnika.h"
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,9 +150,9 @@ private slots:
         QCOMPARE(okno.DBLookupComboBoxUdalost->currentIndex(), -1);
         QCOMPARE(okno.DBLookupComboBoxUdalost->count(),
                  pocet(QStringLiteral("SELECT COUNT(*) FROM kodudal WHERE Typ='P' AND Kod<>'30'")));
-        QCOMPARE(okno.DateTimePickerDatumPrisunu->date(), QDate::currentDate());
-        QCOMPARE(okno.DateTimePickerDatumPrisunu->maximumDate(), QDate::currentDate().addDays(1));
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->maximumDate(), QDate::currentDate().addDays(1));
+        QCOMPARE(okno.DateTimePickerDatumPrisunu->datum(), QDate::currentDate());
+        QCOMPARE(okno.DateTimePickerDatumPrisunu->maximum(), QDate::currentDate().addDays(1));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->maximum(), QDate::currentDate().addDays(1));
         QVERIFY(!okno.DateTimePickerDatumOznacenia->isVisible());
         QVERIFY(!okno.LabelDatumOznacenia->isVisible());
         QVERIFY(!okno.DBLookupComboBoxMajitel->isEnabled());
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(okno.DBLookupComboBoxPlemeno1->hodnota().toString(), QStringLiteral("ZV"));
         QCOMPARE(okno.DBLookupComboBoxPodielKrvi->hodnota().toString(), QStringLiteral("00"));
         QCOMPARE(okno.DBEditUsneCisloLave->text(), QStringLiteral("A'1"));
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2026, 1, 5));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), QDate(2026, 1, 5));
         QCOMPARE(okno.stavRegistra(), QStringLiteral("1"));
     }
 
@@ -352,7 +352,7 @@ private slots:
         TFormNovyPrisun &okno = otvor(FarmaA);
         zvolUdalost(QStringLiteral("39"));
         zadajCislo(QStringLiteral("501"));
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2025, 1, 1));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), QDate(2025, 1, 1));
         QCOMPARE(okno.DBRadioGroupPohlavie->ItemIndex(), 0);
         okno.DBEditUsneCisloLave->setText(QStringLiteral("9\\9"));
         QVERIFY(JePrazdnyDatum(okno.NacitajPrisun().Zviera.DatNar));
@@ -414,26 +414,56 @@ private slots:
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
         zvolUdalost(QStringLiteral("00"));
-        okno.DateTimePickerDatumPrisunu->setDate(QDate(2026, 3, 10));
+        okno.DateTimePickerDatumPrisunu->nastavDatum(QDate(2026, 3, 10));
         okno.DateTimePickerDatumNarodenia->setFocus();
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2026, 3, 10));
-        okno.DateTimePickerDatumNarodenia->setDate(QDate(2026, 3, 11));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), QDate(2026, 3, 10));
+        okno.DateTimePickerDatumNarodenia->nastavDatum(QDate(2026, 3, 11));
         okno.DBEditUsneCisloLave->setFocus();
         QCOMPARE(texty(), QStringList{QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!")});
         QCOMPARE(QApplication::focusWidget(), okno.DateTimePickerDatumNarodenia);
 
         // The focus stays until the date is right; a birth then moves the arrival to the birth date.
-        okno.DateTimePickerDatumNarodenia->setDate(QDate(2026, 3, 9));
+        okno.DateTimePickerDatumNarodenia->nastavDatum(QDate(2026, 3, 9));
         okno.DBEditUsneCisloLave->setFocus();
         MessageService::vymaz();
         zvolUdalost(QStringLiteral("02"));
         okno.DateTimePickerDatumNarodenia->setFocus();
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2026, 3, 10));
-        okno.DateTimePickerDatumNarodenia->setDate(QDate(2026, 3, 11));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), QDate(2026, 3, 10));
+        okno.DateTimePickerDatumNarodenia->nastavDatum(QDate(2026, 3, 11));
         okno.DBEditUsneCisloLave->setFocus();
-        QCOMPARE(okno.DateTimePickerDatumPrisunu->date(), QDate(2026, 3, 11));
-        QCOMPARE(okno.DateTimePickerDatumNarodenia->date(), QDate(2026, 3, 11));
+        QCOMPARE(okno.DateTimePickerDatumPrisunu->datum(), QDate(2026, 3, 11));
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), QDate(2026, 3, 11));
         QVERIFY(texty().isEmpty());
+    }
+
+    void datumPisanyCislicami()
+    {
+        TFormNovyPrisun &okno = otvor(FarmaA);
+        zadajNarodenie(QStringLiteral("400"));
+        const QDate zajtra = QDate::currentDate().addDays(1);
+        const QDate vcera = QDate::currentDate().addDays(-1);
+        okno.DateTimePickerDatumNarodenia->setFocus();
+        okno.DateTimePickerDatumNarodenia->selectAll();
+        napis(vcera.toString(QStringLiteral("ddMMyyyy")));
+        stlac(Qt::Key_Tab);
+        QCOMPARE(okno.DateTimePickerDatumNarodenia->datum(), vcera);
+        QCOMPARE(okno.DateTimePickerDatumPrisunu->datum(), vcera);  // a birth arrives on its birth date
+
+        // A date after tomorrow is refused as typed, on leaving and when saving.
+        const QDate neskoro = zajtra.addDays(7);
+        okno.DateTimePickerDatumPrisunu->setFocus();
+        okno.DateTimePickerDatumPrisunu->selectAll();
+        napis(neskoro.toString(QStringLiteral("dd.MM.yyyy")));
+        MessageService::vymaz();
+        stlac(Qt::Key_Tab);
+        const QString rozsah = QStringLiteral("Dátum musí byť od 01.01.1900 do %1.").arg(zajtra.toString(QStringLiteral("dd.MM.yyyy")));
+        QTRY_COMPARE(texty(), QStringList{rozsah});
+        QTRY_COMPARE(QApplication::focusWidget(), okno.DateTimePickerDatumPrisunu);
+        QCOMPARE(okno.DateTimePickerDatumPrisunu->text(), neskoro.toString(QStringLiteral("dd.MM.yyyy")));
+        MessageService::vymaz();
+        QTest::mouseClick(okno.BitBtnUloz, Qt::LeftButton);
+        QCOMPARE(texty(), QStringList{rozsah});
+        QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM pohyby")), 0);
     }
 
     void vyberFarmy()
@@ -650,13 +680,12 @@ private slots:
         okno.DBLookupComboBoxMatkaStat->showPopup();
         okno.DBLookupComboBoxMatkaStat->hidePopup();
         QCOMPARE(texty(), QStringList{sprava});
-        QWidget *kalendar = okno.DateTimePickerDatumNarodenia->calendarWidget()->window();
-        kalendar->show();
-        kalendar->hide();
+        okno.DateTimePickerDatumNarodenia->otvorKalendar();
+        okno.DateTimePickerDatumNarodenia->findChild<QCalendarWidget *>(QStringLiteral("kalendar"))->hide();
         QCOMPARE(texty(), (QStringList{sprava, sprava}));
         // Twins of the same day are no earlier lambing.
         MessageService::vymaz();
-        okno.DateTimePickerDatumPrisunu->setDate(QDate::currentDate().addDays(-149));
+        okno.DateTimePickerDatumPrisunu->nastavDatum(QDate::currentDate().addDays(-149));
         okno.DBLookupComboBoxUdalost->hidePopup();
         QVERIFY(texty().isEmpty());
     }
