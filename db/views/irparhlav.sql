@@ -1,7 +1,8 @@
 SET NAMES utf8mb4;
 
--- Heading of the printed reports: the farm recorded in irpar, its holder and the name of
--- the species' register. The species follows from the database the view is read in.
+-- Heading of the printed reports: the farm recorded in irpar and its holder. Empty parts
+-- read as empty texts, so a layout can leave out a line that has nothing to say (the IČO
+-- of a holder who is a person).
 CREATE OR REPLACE VIEW irparhlav AS
 SELECT
   f.Farma_ID,
@@ -17,8 +18,6 @@ SELECT
   COALESCE(TRIM(f.DrICO), '') AS DrICO,
   COALESCE(NULLIF(CONCAT_WS(', ',
       NULLIF(CONCAT_WS(' ', NULLIF(TRIM(f.DUlica), ''), NULLIF(TRIM(f.DPCislo), '')), ''),
-      NULLIF(CONCAT_WS(' ', NULLIF(TRIM(f.DPSC), ''), NULLIF(TRIM(f.DObec), '')), '')), ''), '') AS AdresaDrzitela,
-  CASE WHEN LOWER(DATABASE()) = 'zuzirezu' THEN 'Individuálny register oviec'
-       ELSE 'Individuálny register kôz' END AS NazovRegistra
+      NULLIF(CONCAT_WS(' ', NULLIF(TRIM(f.DPSC), ''), NULLIF(TRIM(f.DObec), '')), '')), ''), '') AS AdresaDrzitela
 FROM irpar i
 JOIN FarlLic f ON f.CisFarmy = i.CisFarmy;

@@ -231,8 +231,8 @@ void TFormHlavny::vytvorRozlozenie()
     EditHladajStat->installEventFilter(this);
     EditHladajJCCEHZ->installEventFilter(this);
     auto *posunNaEnter = new PosunNaEnter(this);
-    EditHladajStat->installEventFilter(posunNaEnter);
-    EditHladajJCCEHZ->installEventFilter(posunNaEnter);
+    for (QWidget *pole : std::initializer_list<QWidget *>{EditHladajStat, EditHladajJCCEHZ, BitBtnHladaj})
+        pole->installEventFilter(posunNaEnter);
     connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); });
     // A node the user selects while the build lets events run stays selected after it. Focus

@@ -76,6 +76,7 @@ RozlozenieZostavy ProjektZostav::rozlozenie(const QString &meno) const
     const QDomElement tabulka = zostava.firstChildElement(QStringLiteral("tabulka"));
     if (!tabulka.isNull()) {
         r.spojenieTabulky = povinnyAtribut(tabulka, QStringLiteral("spojenie"));
+        r.polePodRiadkom = tabulka.attribute(QStringLiteral("podriadkom")).trimmed();
         for (const QDomElement &s : deti(tabulka, QStringLiteral("stlpec")))
             r.stlpce << stlpec(s);
         if (r.stlpce.isEmpty())
@@ -103,10 +104,14 @@ StlpecZostavy ProjektZostav::stlpec(const QDomElement &prvok) const
 {
     StlpecZostavy s;
     s.pole = povinnyAtribut(prvok, QStringLiteral("pole"));
-    s.titulok = prvok.attribute(QStringLiteral("titulok"), s.pole);
-    s.sirka = qRound(kladneCislo(prvok, QStringLiteral("sirka"), s.sirka));
+    // A field name is no title for a printed list.
+    s.titulok = povinnyAtribut(prvok, QStringLiteral("titulok"));
+    s.sirka = qMax(1, qRound(kladneCislo(prvok, QStringLiteral("sirka"), s.sirka)));
     s.zarovnanie = zarovnanie(prvok);
-    s.formatDatumu = formatDatumuQt(prvok.attribute(QStringLiteral("format")));
+    const QString format = prvok.attribute(QStringLiteral("format"));
+    s.priznak = format == QLatin1String("ano");
+    if (!s.priznak)
+        s.formatDatumu = formatDatumuQt(format);
     return s;
 }
 

@@ -40,10 +40,15 @@ auto sHlasenimChyby(F &&f) -> decltype(f())
 
 void overPolia(const RozlozenieZostavy &rozlozenie, const QSqlRecord &polia)
 {
+    QStringList mena;
     for (const StlpecZostavy &stlpec : rozlozenie.stlpce)
-        if (polia.indexOf(stlpec.pole) < 0)
+        mena << stlpec.pole;
+    if (!rozlozenie.polePodRiadkom.isEmpty())
+        mena << rozlozenie.polePodRiadkom;
+    for (const QString &meno : std::as_const(mena))
+        if (polia.indexOf(meno) < 0)
             throw ChybaZostavy(QStringLiteral("Zostava %1: údaje %2 nemajú pole %3.")
-                                   .arg(rozlozenie.meno, rozlozenie.spojenieTabulky, stlpec.pole));
+                                   .arg(rozlozenie.meno, rozlozenie.spojenieTabulky, meno));
 }
 
 } // namespace

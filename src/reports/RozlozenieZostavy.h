@@ -10,9 +10,10 @@ struct StlpecZostavy
 {
     QString pole;                              // field of the data set, any letter case
     QString titulok;
-    int sirka = 10;                            // share of the table width, relative to the other columns
+    int sirka = 10;                            // share of the table width; never narrower than its widest word
     Qt::Alignment zarovnanie = Qt::AlignLeft;
     QString formatDatumu;                      // QDate format; empty: the value as it stands
+    bool priznak = false;                      // a yes/no field: "áno" for yes, nothing for no
 };
 
 // A text parameter printed as "{popis}: {value}" under the title.
@@ -46,6 +47,7 @@ struct RozlozenieZostavy
     QList<ParameterZostavy> parametre;
     QString spojenieTabulky;
     QList<StlpecZostavy> stlpce;
+    QString polePodRiadkom;                    // field printed under each row across the table
 
     // The connection names of the data sets the report shows.
     QStringList spojenia() const

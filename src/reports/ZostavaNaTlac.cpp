@@ -14,6 +14,10 @@
 namespace {
 
 const qreal kOkrajMm = 10;
+// The heading, title and foot keep their sizes however small a wide table is set.
+const qreal kPismoHlavicky = 8;
+const qreal kPismoNadpisu = 13;
+const qreal kPismoPaty = 7;
 
 QFont pismo(qreal velkost, bool tucne = false)
 {
@@ -63,25 +67,25 @@ QPageLayout ZostavaNaTlac::rozvrhnutieStrany(QPageLayout::Orientation orientacia
 std::unique_ptr<QTextDocument> ZostavaNaTlac::dokument(const QList<RiadokHlavicky> &odseky, bool stredNadpis) const
 {
     auto dokument = std::make_unique<QTextDocument>();
-    dokument->setDefaultFont(pismo(m_obsah.velkostPisma));
+    dokument->setDefaultFont(pismo(kPismoHlavicky));
     dokument->setDocumentMargin(0);
     QTextCursor kurzor(dokument.get());
     for (qsizetype i = 0; i < odseky.size(); ++i) {
         if (i > 0)
             kurzor.insertBlock();
         QTextCharFormat znaky;
-        znaky.setFont(pismo(m_obsah.velkostPisma + 1, odseky.at(i).zvyrazneny));
+        znaky.setFont(pismo(kPismoHlavicky, odseky.at(i).zvyrazneny));
         kurzor.insertText(odseky.at(i).text, znaky);
     }
     if (stredNadpis) {
         QTextBlockFormat nadpis;
         nadpis.setAlignment(Qt::AlignHCenter);
-        nadpis.setTopMargin(m_obsah.velkostPisma / 2);
+        nadpis.setTopMargin(kPismoHlavicky / 2);
         if (!odseky.isEmpty())
             kurzor.insertBlock();
         kurzor.setBlockFormat(nadpis);
         QTextCharFormat znaky;
-        znaky.setFont(pismo(m_obsah.velkostPisma + 5, true));
+        znaky.setFont(pismo(kPismoNadpisu, true));
         kurzor.insertText(m_obsah.titulok, znaky);
     }
     return dokument;
@@ -109,9 +113,18 @@ QString ZostavaNaTlac::text() const
             titulky << s.titulok;
         riadky << titulky.join(u'\t');
     }
-    for (const QStringList &bunky : m_obsah.riadky)
-        riadky << bunky.join(u'\t');
+    for (const RiadokTabulky &riadok : m_obsah.riadky) {
+        riadky << riadok.bunky.join(u'\t');
+        if (!riadok.podRiadkom.isEmpty())
+            riadky << riadok.podRiadkom;
+    }
     return riadky.join(u'\n');
+}
+
+std::unique_ptr<TabulkaNaTlac> ZostavaNaTlac::tabulka(QPaintDevice &zariadenie, qreal sirka) const
+{
+    return std::make_unique<TabulkaNaTlac>(m_obsah.stlpce, m_obsah.riadky, pismo(m_obsah.velkostPisma), zariadenie,
+                                           sirka);
 }
 
 ZostavaNaTlac::Sadzba ZostavaNaTlac::vysadz(QPaintDevice &zariadenie, const QSizeF &plocha) const
@@ -119,7 +132,7 @@ ZostavaNaTlac::Sadzba ZostavaNaTlac::vysadz(QPaintDevice &zariadenie, const QSiz
     Sadzba s;
     s.plocha = plocha;
     s.ciara = zariadenie.logicalDpiY() / 144.0;  // half a point
-    s.pismoPaty = pismo(m_obsah.velkostPisma);
+    s.pismoPaty = pismo(kPismoPaty);
     const qreal riadok = QFontMetricsF(s.pismoPaty, &zariadenie).height();
 
     s.hlavicka = hlavicka();
@@ -129,7 +142,7 @@ ZostavaNaTlac::Sadzba ZostavaNaTlac::vysadz(QPaintDevice &zariadenie, const QSiz
     s.parametre = parametre();
     rozlozPre(*s.parametre, zariadenie, plocha.width());
 
-    s.tabulka = std::make_unique<TabulkaNaTlac>(m_obsah.stlpce, pismo(m_obsah.velkostPisma), zariadenie, plocha.width());
+    s.tabulka = tabulka(zariadenie, plocha.width());
     const qreal vyskaTela = plocha.height() - s.vyskaHlavicky - s.vyskaPaty - s.tabulka->vyskaTitulkov();
     // The first page also carries the parameter lines.
     qreal volne = vyskaTela - (m_obsah.parametre.isEmpty() ? 0 : s.parametre->size().height() + riadok / 2);
@@ -153,7 +166,8 @@ void ZostavaNaTlac::vykresliStranu(QPainter &painter, const Sadzba &s, int stran
     const qreal sirka = s.plocha.width();
     s.hlavicka->drawContents(&painter);
     painter.setPen(QPen(Qt::black, s.ciara));
-    const qreal ciara = s.vyskaHlavicky - s.ciara * 4;
+    // The rule sits halfway between the title and what follows it.
+    const qreal ciara = (s.hlavicka->size().height() + s.vyskaHlavicky) / 2;
     painter.drawLine(QPointF(0, ciara), QPointF(sirka, ciara));
 
     qreal y = s.vyskaHlavicky;

@@ -10,6 +10,7 @@ class QPainter;
 class QPaintDevice;
 class QPrinter;
 class QTextDocument;
+class TabulkaNaTlac;
 
 // One output typeset for paper: on every page the heading with the title, then the rows
 // that fit under the repeated column titles, the print date and the page number; the
@@ -32,8 +33,12 @@ public:
     bool doPdf(const QString &subor, const QPageLayout &rozvrhnutie) const;
 
     // What the pages show, without page breaks: heading, title, parameter lines, then the
-    // column titles and each row, cells separated by tabs.
+    // column titles and each row, cells separated by tabs, and the line under a row on a
+    // line of its own.
     QString text() const;
+
+    // The table as it is set on every page of that width: column widths and fonts.
+    std::unique_ptr<TabulkaNaTlac> tabulka(QPaintDevice &zariadenie, qreal sirka) const;
 
 private:
     struct Sadzba;

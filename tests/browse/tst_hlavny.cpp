@@ -214,6 +214,15 @@ private slots:
         QCOMPARE(okno->VybraneZviera, QStringLiteral("SK 000000000123"));
         QVERIFY(okno->EditHladajStat->text().isEmpty() && okno->EditHladajJCCEHZ->text().isEmpty());
 
+        // By keyboard: Enter leaves the number for the button, Enter on the button searches.
+        okno->EditHladajJCCEHZ->setFocus();
+        QTest::keyClicks(okno->EditHladajJCCEHZ, QStringLiteral("123"));
+        QTest::keyClick(okno->EditHladajJCCEHZ, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), okno->BitBtnHladaj);
+        okno->TreeViewZvierata->setCurrentItem(nullptr);
+        QTest::keyClick(okno->BitBtnHladaj, Qt::Key_Return);
+        QCOMPARE(okno->TreeViewZvierata->currentItem()->text(0), QStringLiteral("SK 000000000123"));
+
         // Letter case does not matter; the found animal's farm becomes current.
         QTest::keyClicks(okno->EditHladajStat, QStringLiteral("at"));
         opustPole(okno->EditHladajStat);

@@ -39,18 +39,20 @@ void naplnFarmu(TDataModuleHlavny &dm)
     dm.vykonaj(QStringLiteral("TRUNCATE pohyby18por01"));
     dm.vykonaj(QStringLiteral("INSERT INTO irpar (IRPar_ID, CisFarmy) SELECT Farma_ID, CisFarmy FROM FarlLic WHERE Farma_ID=3"));
     dm.vykonaj(QStringLiteral(
-        "INSERT INTO RegZv (Farma_ID, ZVStat, JCCEHZ, Pohlavie, DatNar, DatUh, PL1, KodPKrvi, DruhProd, MaStat, MaJCCEHZ) VALUES "
-        "(3, 'SK', '000000000101', '1', '2021-03-15', NULL, 'SU', '10', 'M', 'SK', '000000000050'),"
-        "(3, 'SK', '000000000102', '2', '1899-12-30', NULL, 'SU', '10', 'M', 'SK', '000000000050'),"
-        "(7, 'SK', '000000000999', '1', '2021-03-15', NULL, 'SU', '10', 'M', NULL, NULL)"));
+        "INSERT INTO RegZv (Farma_ID, ZVStat, JCCEHZ, Pohlavie, DatNar, DatUh, PL1, KodPKrvi, DruhProd, MaStat, MaJCCEHZ, "
+        "ET, Import, DatOznacenia) VALUES "
+        "(3, 'SK', '000000000101', '1', '2021-03-15', NULL, 'SU', '10', 'M', 'SK', '000000000050', 1, 0, '2021-03-18'),"
+        "(3, 'SK', '000000000102', '2', '1899-12-30', NULL, 'SU', '10', 'M', 'SK', '000000000050', 0, 1, NULL),"
+        "(7, 'SK', '000000000999', '1', '2021-03-15', NULL, 'SU', '10', 'M', NULL, NULL, 0, 0, NULL)"));
     dm.vykonaj(QStringLiteral(
         "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCCEHZ, DatUdal, Pohlavie, DruhProd, PL1) VALUES "
         "(3, 2, 'SK', '000000000101', '2021-03-20', '1', 'M', 'SU'),"
         "(7, 2, 'SK', '000000000999', '2021-03-21', '1', 'M', 'SU')"));
     dm.vykonaj(QStringLiteral(
-        "INSERT INTO pohyby18por01 (CisFarmy, ZVStat, JCCEHZ, DatNar, PopisPohl, PL1, DruhProd, DatUdal, Poznamka, DatumEvid, Kod) "
+        "INSERT INTO pohyby18por01 (CisFarmy, ZVStat, JCCEHZ, DatNar, PopisPohl, PL1, DruhProd, DatUdal, Poznamka, DatumEvid, "
+        "Kod, Mastat, DatOznacenia) "
         "SELECT CisFarmy, 'SK', '000000000101', '2021-03-15', 'samica', 'SU', 'M', '2021-03-20', 'narodenie na farme', "
-        "'2021-03-22 10:15:00', '02' FROM FarlLic WHERE Farma_ID=3"));
+        "'2021-03-22 10:15:00', '02', 'SK', '2021-03-18' FROM FarlLic WHERE Farma_ID=3"));
 }
 
 QString sqlZvierat()
@@ -75,6 +77,21 @@ QString sqlPohybov()
 QString sqlRegistra()
 {
     return TDataModuleZostavy::ADOQueryRegister({}).vysledok();
+}
+
+// The cells of the table row that shows the animal, keyed by their column titles.
+QHash<QString, QString> bunkyZvierata(const ObsahZostavy &obsah, const QString &cislo)
+{
+    QHash<QString, QString> bunky;
+    for (const RiadokTabulky &riadok : obsah.riadky) {
+        if (!riadok.bunky.contains(cislo))
+            continue;
+        for (qsizetype s = 0; s < obsah.stlpce.size(); ++s)
+            bunky.insert(obsah.stlpce.at(s).titulok, riadok.bunky.value(s));
+        bunky.insert(QStringLiteral("pod riadkom"), riadok.podRiadkom);
+        break;
+    }
+    return bunky;
 }
 
 // The text of a PDF file, page after page, pages separated by a form feed.
@@ -120,11 +137,13 @@ private slots:
         QTest::addColumn<QString>("spojenie");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("parametre");  // name, value, name, value ...
+        QTest::addColumn<QString>("titulok");        // printed exactly once
         QTest::addColumn<QStringList>("ocakavane");
         QTest::addColumn<QStringList>("neocakavane");
+        QTest::addColumn<QStringList>("bunky");      // "column title=text" in the row of animal 000000000101
 
-        const QStringList hlavickaOviec{QStringLiteral("Individuálny register oviec"),
-            QStringLiteral("Farma: S45218 Salaš Pod Poľanou"), QStringLiteral("Adresa farmy: Záhradná 1204/3, 96212 Detva"),
+        const QStringList hlavickaOviec{QStringLiteral("Farma: S45218 Salaš Pod Poľanou"),
+            QStringLiteral("Adresa farmy: Záhradná 1204/3, 96212 Detva"),
             QStringLiteral("Držiteľ farmy: AGRO Podpoľanie s.r.o."), QStringLiteral("IČO: 36628123"),
             QStringLiteral("Adresa držiteľa: Štúrova 27, 96212 Detva")};
         // Farm 7, its animal and the zero date must stay out of every list.
@@ -132,26 +151,34 @@ private slots:
 
         QTest::newRow("zvieratá") << true << "ReportZvierata" << "RvDataSetConnectionZvierata" << sqlZvierat()
             << QStringList{"pPohlavie", "všetky", "pRokNar", "všetky ročníky", "pMajitel", "bez výberu"}
-            << hlavickaOviec + QStringList{"Zoznam zvierat na farme", "Pohlavie: všetky", "Rok narodenia: všetky ročníky",
+            << "Zoznam oviec na farme"
+            << hlavickaOviec + QStringList{"Pohlavie: všetky", "Rok narodenia: všetky ročníky",
                    "Majiteľ: bez výberu", "Ušná značka-číslo", "Donorka-číslo", "000000000101", "000000000102",
                    "15.03.2021", "samica", "samec", "M - mäso", "000000000050"}
-            << cudzie;
+            << cudzie + QStringList{"Individuálny register", "register oviec"}
+            << QStringList{"Ľavé uš.č.=", "Pravé uš.č.=", "Matka-čislo=000000000050", "Embryotransfér=áno", "Import=",
+                   "Dátum narodenia=15.03.2021", "Pohlavie=samica"};
         QTest::newRow("pohyby") << true << "ReportPohyby" << "RvDataSetConnectionPohyby" << sqlPohybov()
             << QStringList{"pTyp", "prísun", "pDatPohybu", " od 01.03.2021 do 31.03.2021", "pKod", "bez výberu"}
-            << hlavickaOviec + QStringList{"Prehľad pohybov zvierat", "Typ pohybu: prísun",
+            << "Prehľad pohybov oviec"
+            << hlavickaOviec + QStringList{"Typ pohybu: prísun",
                    "Dátum pohybu: od 01.03.2021 do 31.03.2021", "Udalosť: bez výberu", "Popis udalosti",
                    "000000000101", "02 Narodenie jahničky", "20.03.2021", "samica"}
-            << cudzie + QStringList{"000000000102"};
+            << cudzie + QStringList{"000000000102", "Individuálny register", "register oviec"}
+            << QStringList{"Popis udalosti=02 Narodenie jahničky", "Dátum udalosti=20.03.2021", "Pohlavie=samica"};
         QTest::newRow("register oviec") << true << "ReportRegister" << "RvDataSetRegister" << sqlRegistra()
-            << QStringList{}
+            << QStringList{} << "Individuálny register oviec"
             << hlavickaOviec + QStringList{"Prísun-poznámka", "000000000101", "15.03.2021", "20.03.2021", "22.03.2021",
-                   "narodenie na farme", "M - mäso"}
-            << cudzie;
-        QTest::newRow("register kôz") << false << "ReportRegister" << "RvDataSetRegister" << sqlRegistra()
-            << QStringList{}
-            << QStringList{"Individuálny register kôz", "Farma: L21537 Kozia farma Pod Magurou",
-                   "Držiteľ farmy: MVDr. Katarína Ondrejková PhD.", "000000000101", "22.03.2021"}
-            << cudzie + QStringList{"oviec"};
+                   "narodenie na farme", "M - mäso", "Dátum označenia zvieraťa: 18.03.2021"}
+            << cudzie + QStringList{"DatOznacenia", "DatumEvid", "MaStat", "riadok"}
+            << QStringList{"Riadok=1", "Matka-štát=SK", "Matka-číslo=", "Dátum zápisu=22.03.2021",
+                   "pod riadkom=Dátum označenia zvieraťa: 18.03.2021"};
+        QTest::newRow("register kôz, držiteľ bez IČO") << false << "ReportRegister" << "RvDataSetRegister" << sqlRegistra()
+            << QStringList{} << "Individuálny register kôz"
+            << QStringList{"Farma: L21537 Kozia farma Pod Magurou", "Držiteľ farmy: MVDr. Katarína Ondrejková PhD.",
+                   "000000000101", "22.03.2021"}
+            << cudzie + QStringList{"oviec", "IČO"}
+            << QStringList{"Riadok=1", "Dátum zápisu=22.03.2021"};
     }
 
     void zostavyFarmy()
@@ -161,8 +188,10 @@ private slots:
         QFETCH(QString, spojenie);
         QFETCH(QString, sql);
         QFETCH(QStringList, parametre);
+        QFETCH(QString, titulok);
         QFETCH(QStringList, ocakavane);
         QFETCH(QStringList, neocakavane);
+        QFETCH(QStringList, bunky);
 
         TDataModuleHlavny &dm = TestDatabaza::modul(ovce);
         naplnFarmu(dm);
@@ -175,10 +204,18 @@ private slots:
         const auto zostava = engine.priprav(report);
         QVERIFY2(zostava, qPrintable(MessageService::zobrazene().value(0).text));
         const QString text = zostava->text();
+        QCOMPARE(zostava->obsah().titulok, titulok);
+        QCOMPARE(text.count(titulok), 1);
         for (const QString &o : ocakavane)
             QVERIFY2(text.contains(o), qPrintable(o));
         for (const QString &n : neocakavane)
             QVERIFY2(!text.contains(n), qPrintable(n));
+        const QHash<QString, QString> riadok = bunkyZvierata(zostava->obsah(), QStringLiteral("000000000101"));
+        for (const QString &b : bunky) {
+            const QString stlpec = b.section(u'=', 0, 0);
+            QVERIFY2(riadok.contains(stlpec), qPrintable(stlpec));
+            QCOMPARE(riadok.value(stlpec), b.section(u'=', 1));
+        }
 
         const QString pdf = subor(QStringLiteral("zostava.pdf"));
         QVERIFY(engine.doPdf(report, pdf));
@@ -214,7 +251,7 @@ private slots:
         for (int i = 0; i < strany.size(); ++i) {
             const QString &strana = strany.at(i);
             for (const QString &o : {QStringLiteral("S45218 Salaš Pod Poľanou"), QStringLiteral("AGRO Podpoľanie s.r.o."),
-                                     QStringLiteral("Zoznam zvierat na farme"), QStringLiteral("Ušná značka-"), dnes,
+                                     QStringLiteral("Zoznam oviec na farme"), QStringLiteral("Donorka-číslo"), dnes,
                                      QStringLiteral("Strana %1 z %2").arg(i + 1).arg(strany.size())})
                 QVERIFY2(strana.contains(o), qPrintable(QStringLiteral("strana %1: %2").arg(i + 1).arg(o)));
         }
@@ -235,7 +272,7 @@ private slots:
 
         const QString jednoPole = QStringLiteral(
             "<projekt><zostava meno=\"ReportZvierata\"><tabulka spojenie=\"%1\">"
-            "<stlpec pole=\"%2\"/></tabulka></zostava></projekt>");
+            "<stlpec pole=\"%2\" titulok=\"Štát\"/></tabulka></zostava></projekt>");
         const QString zviera = QStringLiteral("SELECT 'SK' AS ZVStat");
         QTest::newRow("zostava chýba") << QString() << "ReportNeznamy" << zviera << "zostava.pdf" << true
                                        << QStringList{"ReportNeznamy", "{projekt}"};
@@ -248,6 +285,14 @@ private slots:
         QTest::newRow("zlá orientácia") << "<projekt><zostava meno=\"ReportZvierata\" orientacia=\"bokom\"/></projekt>"
                                         << "ReportZvierata" << zviera << "zostava.pdf" << true
                                         << QStringList{"{projekt}", "bokom"};
+        QTest::newRow("stĺpec bez titulku")
+            << "<projekt><zostava meno=\"ReportZvierata\"><tabulka spojenie=\"RvDataSetConnectionZvierata\">"
+               "<stlpec pole=\"ZVStat\"/></tabulka></zostava></projekt>"
+            << "ReportZvierata" << zviera << "zostava.pdf" << true << QStringList{"{projekt}", "titulok"};
+        QTest::newRow("pole pod riadkom chýba")
+            << "<projekt><zostava meno=\"ReportZvierata\"><tabulka spojenie=\"RvDataSetConnectionZvierata\" "
+               "podriadkom=\"DatOznaceniaSPopisom\"><stlpec pole=\"ZVStat\" titulok=\"Štát\"/></tabulka></zostava></projekt>"
+            << "ReportZvierata" << zviera << "zostava.pdf" << false << QStringList{"ReportZvierata", "DatOznaceniaSPopisom"};
         QTest::newRow("údaje nepripravené") << jednoPole.arg("RvDataSetConnectionIne", "ZVStat") << "ReportZvierata"
                                             << zviera << "zostava.pdf" << false
                                             << QStringList{"ReportZvierata", "RvDataSetConnectionIne"};
@@ -304,17 +349,18 @@ private slots:
         QTest::addColumn<QString>("drzitel");
         QTest::addColumn<QString>("ico");
         QTest::addColumn<QString>("adresaFarmy");
-        QTest::addColumn<QString>("nazovRegistra");
 
         QTest::newRow("ovce, firma") << true << 3 << QString() << "AGRO Podpoľanie s.r.o." << "36628123"
-                                     << "Záhradná 1204/3, 96212 Detva" << "Individuálny register oviec";
+                                     << "Záhradná 1204/3, 96212 Detva";
         QTest::newRow("ovce, osoba") << true << 7 << QString() << "Ing. Peter Mráz PhD." << ""
-                                     << "Priemyselná 2181/4, 96212 Detva" << "Individuálny register oviec";
+                                     << "Priemyselná 2181/4, 96212 Detva";
         QTest::newRow("prázdne časti mien a adresy") << true << 7
             << "DTitulPred='', DTiltulZa=NULL, DFirma='  ', Ulica='', PCislo=NULL"
-            << "Peter Mráz" << "" << "96212 Detva" << "Individuálny register oviec";
+            << "Peter Mráz" << "" << "96212 Detva";
+        QTest::newRow("IČO z medzier") << true << 3 << "DrICO='   '" << "AGRO Podpoľanie s.r.o." << ""
+                                       << "Záhradná 1204/3, 96212 Detva";
         QTest::newRow("kozy, osoba") << false << 3 << QString() << "MVDr. Katarína Ondrejková PhD." << ""
-                                     << "Pod lesom 412, 02712 Liesek" << "Individuálny register kôz";
+                                     << "Pod lesom 412, 02712 Liesek";
     }
 
     void irparhlav()
@@ -325,7 +371,6 @@ private slots:
         QFETCH(QString, drzitel);
         QFETCH(QString, ico);
         QFETCH(QString, adresaFarmy);
-        QFETCH(QString, nazovRegistra);
 
         TDataModuleHlavny &dm = TestDatabaza::modul(ovce);
         TestDatabaza::vycistiRegister(dm);
@@ -346,33 +391,41 @@ private slots:
         QCOMPARE(r.value("Drzitel").toString(), drzitel);
         QCOMPARE(r.value("DrICO").toString(), ico);
         QCOMPARE(r.value("AdresaFarmy").toString(), adresaFarmy);
-        QCOMPARE(r.value("NazovRegistra").toString(), nazovRegistra);
     }
 
     void textPola_data()
     {
         QTest::addColumn<QVariant>("hodnota");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("priznak");
         QTest::addColumn<QString>("text");
 
         const QString datum = QStringLiteral("dd.MM.yyyy");
-        QTest::newRow("dátum") << QVariant(QDate(2021, 3, 5)) << datum << "05.03.2021";
-        QTest::newRow("dátum a čas") << QVariant(QDateTime(QDate(2021, 3, 5), QTime(10, 15))) << datum << "05.03.2021";
-        QTest::newRow("dátum ako text") << QVariant(QStringLiteral("2021-03-05")) << datum << "05.03.2021";
-        QTest::newRow("PrazdnyDatum") << QVariant(QDate(1899, 12, 30)) << datum << "";
-        QTest::newRow("nulový dátum") << QVariant(QDate()) << datum << "";
-        QTest::newRow("NULL") << QVariant(QMetaType(QMetaType::QDate)) << datum << "";
-        QTest::newRow("dátum bez formátu") << QVariant(QDate(2021, 3, 5)) << QString() << "05.03.2021";
-        QTest::newRow("text") << QVariant(QStringLiteral(" SK")) << QString() << " SK";
-        QTest::newRow("číslo") << QVariant(42) << QString() << "42";
+        QTest::newRow("dátum") << QVariant(QDate(2021, 3, 5)) << datum << false << "05.03.2021";
+        QTest::newRow("dátum a čas") << QVariant(QDateTime(QDate(2021, 3, 5), QTime(10, 15))) << datum << false << "05.03.2021";
+        QTest::newRow("dátum ako text") << QVariant(QStringLiteral("2021-03-05")) << datum << false << "05.03.2021";
+        QTest::newRow("PrazdnyDatum") << QVariant(QDate(1899, 12, 30)) << datum << false << "";
+        QTest::newRow("nulový dátum") << QVariant(QDate()) << datum << false << "";
+        QTest::newRow("NULL") << QVariant(QMetaType(QMetaType::QDate)) << datum << false << "";
+        QTest::newRow("dátum bez formátu") << QVariant(QDate(2021, 3, 5)) << QString() << false << "05.03.2021";
+        QTest::newRow("text") << QVariant(QStringLiteral(" SK")) << QString() << false << " SK";
+        QTest::newRow("číslo") << QVariant(42) << QString() << false << "42";
+        QTest::newRow("príznak 1") << QVariant(1) << QString() << true << "áno";
+        QTest::newRow("príznak 0") << QVariant(0) << QString() << true << "";
+        QTest::newRow("príznak NULL") << QVariant(QMetaType(QMetaType::Int)) << QString() << true << "";
+        QTest::newRow("príznak ako text") << QVariant(QStringLiteral("1")) << QString() << true << "áno";
     }
 
     void textPola()
     {
         QFETCH(QVariant, hodnota);
         QFETCH(QString, format);
+        QFETCH(bool, priznak);
         QFETCH(QString, text);
-        QCOMPARE(ObsahZostavy::textPola(hodnota, format), text);
+        StlpecZostavy stlpec;
+        stlpec.formatDatumu = format;
+        stlpec.priznak = priznak;
+        QCOMPARE(ObsahZostavy::textPola(hodnota, stlpec), text);
     }
 
     void nastaveniaZapisuVolbyDoTlaciarne()
@@ -398,7 +451,7 @@ private slots:
         cislo.pole = cislo.titulok = QStringLiteral("JCCEHZ");
         obsah.stlpce << cislo;
         for (int i = 0; i < 300; ++i)
-            obsah.riadky << QStringList{QString::number(700000000000LL + i)};
+            obsah.riadky << RiadokTabulky{{QString::number(700000000000LL + i)}, {}};
         const ZostavaNaTlac zostava(obsah);
         const QString pdf = subor(QStringLiteral("zostava.pdf"));
         QVERIFY(zostava.doPdf(pdf, ZostavaNaTlac::rozvrhnutieStrany(QPageLayout::Portrait)));
