@@ -22,6 +22,7 @@ Druh Druh::pre(const QString &druhZvierat)
         d.suborFariem = QStringLiteral("C:\\TULMA\\Zuzirezu\\zalohaDB\\farmy.sql");
         d.suborCiselnikov = QStringLiteral("C:\\TULMA\\Zuzirezu\\zalohaDB\\ciselniky.sql");
         d.priecinokImportu = QStringLiteral("C:\\TULMA\\Zuzirezu\\vstup");
+        d.priecinokVystupu = QStringLiteral("C:\\TULMA\\Zuzirezu\\Vystup");
         d.suborImportu = QStringLiteral("C:\\TULMA\\Zuzirezu\\vstup\\ShowReportOv.xml");
         d.projektZostav = QStringLiteral("C:\\Program Files\\TULMA\\ZuzireZu\\Zostavy.rav");
         d.kodDruhuImportu = QStringLiteral("OV");
@@ -45,6 +46,7 @@ Druh Druh::pre(const QString &druhZvierat)
         d.suborFariem = QStringLiteral("C:\\TULMA\\DaviroRo\\zalohaDB\\farmy.sql");
         d.suborCiselnikov = QStringLiteral("C:\\TULMA\\DaviroRo\\zalohaDB\\ciselniky.sql");
         d.priecinokImportu = QStringLiteral("C:\\TULMA\\DaviroRo\\vstup");
+        d.priecinokVystupu = QStringLiteral("C:\\TULMA\\DaviroRo\\Vystup");
         d.projektZostav = QStringLiteral("C:\\Program Files\\TULMA\\DaviroRo\\Zostavy.rav");
         d.kodDruhuImportu = QStringLiteral("KO");
         d.oProgrameProdukt = QStringLiteral("DavIroRo");

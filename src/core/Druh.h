@@ -24,6 +24,7 @@ struct Druh
     QString suborFariem;
     QString suborCiselnikov;
     QString priecinokImportu;
+    QString priecinokVystupu;    // the output folder: XML files and saved PDF lists
     QString suborImportu;
     QString projektZostav;
     QString kodDruhuImportu;

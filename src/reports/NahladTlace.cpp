@@ -10,8 +10,9 @@
 #include <QStyle>
 #include <QToolBar>
 
-NahladTlace::NahladTlace(QPrinter &printer, const ZostavaNaTlac &zostava, QWidget *rodic)
-    : QPrintPreviewDialog(&printer, rodic), m_printer(printer), m_zostava(zostava)
+NahladTlace::NahladTlace(QPrinter &printer, const ZostavaNaTlac &zostava, const QString &priecinokVystupu,
+                         QWidget *rodic)
+    : QPrintPreviewDialog(&printer, rodic), m_printer(printer), m_zostava(zostava), m_priecinokVystupu(priecinokVystupu)
 {
     setObjectName(QStringLiteral("FormNahladTlace"));
     setWindowTitle(QStringLiteral("Náhľad tlače"));
@@ -29,7 +30,8 @@ NahladTlace::NahladTlace(QPrinter &printer, const ZostavaNaTlac &zostava, QWidge
 
 void NahladTlace::ulozPdf()
 {
-    const QString navrh = QDir::home().filePath(m_zostava.obsah().titulok + QStringLiteral(".pdf"));
+    QDir().mkpath(m_priecinokVystupu);
+    const QString navrh = QDir(m_priecinokVystupu).filePath(m_zostava.obsah().titulok + QStringLiteral(".pdf"));
     const QString subor = QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť ako PDF"), navrh,
                                                        QStringLiteral("PDF (*.pdf)"));
     if (subor.isEmpty())

@@ -10,7 +10,9 @@ class NahladTlace : public QPrintPreviewDialog
     Q_OBJECT
 
 public:
-    NahladTlace(QPrinter &printer, const ZostavaNaTlac &zostava, QWidget *rodic = nullptr);
+    // priecinokVystupu: where "Uložiť ako PDF" offers to save.
+    NahladTlace(QPrinter &printer, const ZostavaNaTlac &zostava, const QString &priecinokVystupu,
+                QWidget *rodic = nullptr);
 
     QAction *ActionUlozPdf = nullptr;
 
@@ -19,4 +21,5 @@ private:
 
     QPrinter &m_printer;
     const ZostavaNaTlac &m_zostava;
+    QString m_priecinokVystupu;
 };

@@ -134,7 +134,7 @@ bool ReportEngine::spusti(const QString &report, QWidget *rodic)
     if (!zostava)
         return false;
 
-    NahladTlace nahlad(printer, *zostava, rodic);
+    NahladTlace nahlad(printer, *zostava, Cesty::naPlatformu(m_dm.druh().priecinokVystupu), rodic);
     nahlad.exec();
     return true;
 }

@@ -19,6 +19,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QFileDialog>
 #include <QToolBar>
 
 #include <functional>
@@ -459,7 +463,8 @@ private slots:
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(ZostavaNaTlac::rozvrhnutieStrany(QPageLayout::Portrait));
-        NahladTlace nahlad(printer, zostava);
+        const QString vystup = subor(QStringLiteral("Vystup"));
+        NahladTlace nahlad(printer, zostava, vystup);
         nahlad.show();
         auto *strany = nahlad.findChild<QPrintPreviewWidget *>();
         QVERIFY(strany);
@@ -467,6 +472,20 @@ private slots:
         QVERIFY(stranPdf > 1);
         QCOMPARE(nahlad.windowTitle(), QStringLiteral("Náhľad tlače"));
         QVERIFY(nahlad.findChild<QToolBar *>()->actions().contains(nahlad.ActionUlozPdf));
+
+        // The PDF is offered in the species' output folder, under the list's title.
+        QString priecinok;
+        QString navrh;
+        QTimer::singleShot(0, &nahlad, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                priecinok = dialog->directory().absolutePath();
+                navrh = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        nahlad.ActionUlozPdf->trigger();
+        QCOMPARE(priecinok, QDir(vystup).absolutePath());
+        QCOMPARE(QFileInfo(navrh).fileName(), QStringLiteral("Zoznam zvierat na farme.pdf"));
     }
 };
 
