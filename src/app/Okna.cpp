@@ -23,8 +23,8 @@ Okna::~Okna() = default;
 void Okna::pripojPrikazy()
 {
     TFormHlavny *h = hlavny.get();
-    h->pripojPrikaz(QStringLiteral("&Výber farmy"), [this] { VyberFarmyClick(); });
-    h->pripojPrikaz(QStringLiteral("&Moje farmy"), [this] { MojeFarmyClick(); });
+    h->pripojPrikaz(QStringLiteral("&Výber farmy"), [this] { otvorNaseFarmy(TFormNaseFarmy::RezimVyberu); });
+    h->pripojPrikaz(QStringLiteral("&Moje farmy"), [this] { otvorNaseFarmy(TFormNaseFarmy::RezimUpravy); });
     h->pripojPrikaz(QStringLiteral("&Farmy SR"), [this, h] { sFarmy->Prezeraj(h); });
     h->pripojPrikaz(QStringLiteral("&Nové prísuny"), [this] {
         novyPrisun->AktualnaFarmaId = aktualnaFarma.AktualnaFarmaId();
@@ -32,10 +32,10 @@ void Okna::pripojPrikazy()
     });
 }
 
-void Okna::VyberFarmyClick()
+void Okna::otvorNaseFarmy(int rezim)
 {
     try {
-        if (!naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimVyberu)) {
+        if (!naseFarmy->ZobrazZoznamFariem(rezim)) {
             MessageService::chyba(QStringLiteral("Nie sú evidované žiadne licenčné farmy !"),
                                   QStringLiteral("Zoznam fariem"), hlavny.get());
             return;
@@ -45,22 +45,8 @@ void Okna::VyberFarmyClick()
         return;
     }
     naseFarmy->exec();
-    // Without a selection the farm node is selected anew even when it was selected before,
-    // so the farm view hidden by the own-farms window comes back.
-    hlavny->TreeViewZvierata->setCurrentItem(nullptr);
-    hlavny->VyberAktualnuFarmuVStrome();
-}
-
-void Okna::MojeFarmyClick()
-{
-    try {
-        naseFarmy->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy);
-    } catch (const SqlChyba &chyba) {
-        MessageService::chyba(chyba.text(), {}, hlavny.get());
-        return;
-    }
-    naseFarmy->exec();
-    // The details may have changed; the current farm's view is shown again.
+    // The current farm may have changed, and so may its details: its node is selected anew,
+    // even when it was selected before, so the farm view hidden by the window comes back.
     hlavny->TreeViewZvierata->setCurrentItem(nullptr);
     hlavny->VyberAktualnuFarmuVStrome();
 }

@@ -28,7 +28,7 @@ public:
 
 private:
     void pripojPrikazy();
-    // "&Výber farmy" and "&Moje farmy": the own-farms window in its two modes.
-    void VyberFarmyClick();
-    void MojeFarmyClick();
+    // "&Výber farmy" and "&Moje farmy": the own-farms window in its two modes (the editing
+    // mode always has farms to show).
+    void otvorNaseFarmy(int rezim);
 };
