@@ -2,6 +2,7 @@
 
 #include "core/Cesty.h"
 #include "core/ProcessRunner.h"
+#include "core/RelaciaServera.h"
 
 #include <QDir>
 
@@ -13,7 +14,8 @@ const QString kHeslo = QStringLiteral("--password=kvtx");
 Vysledok klient(const AdresaServera &adresa, const QStringList &dalsie, const QString &stdinSubor = {})
 {
     QStringList argumenty = adresa.argumentyKlienta();
-    argumenty << kUcet << kHeslo << QStringLiteral("--default-character-set=utf8mb4") << dalsie;
+    argumenty << kUcet << kHeslo << QStringLiteral("--default-character-set=utf8mb4")
+              << QStringLiteral("--init-command=%1").arg(RelaciaServera::nastavenie()) << dalsie;
     return ProcessRunner::spusti(QStringLiteral("mariadb"), argumenty, stdinSubor);
 }
 

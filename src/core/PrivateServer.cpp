@@ -1,6 +1,7 @@
 #include "core/PrivateServer.h"
 
 #include "core/ProcessRunner.h"
+#include "core/RelaciaServera.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -165,7 +166,7 @@ bool PrivateServer::spusti()
         QStringLiteral("--skip-networking"),
         QStringLiteral("--default-storage-engine=InnoDB"),
         QStringLiteral("--innodb-flush-log-at-trx-commit=1"),
-        QStringLiteral("--sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"),
+        QStringLiteral("--sql-mode=%1").arg(RelaciaServera::sqlMode()),
     };
     qint64 pid = 0;
     if (!ProcessRunner::spustiNaPozadi(QStringLiteral("mariadbd"), argumenty, &pid))

@@ -4,6 +4,7 @@
 #include "core/DatabaseCreator.h"
 #include "core/IniFile.h"
 #include "core/MessageService.h"
+#include "core/RelaciaServera.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,11 +86,23 @@ void TDataModuleHlavny::otvorSpojenie()
         return;
     if (pouzivaSukromnyServer())
         m_server->spusti();
-    DatabaseCreator::zalozAkChyba(m_adresa, m_druh.databaza, m_druh.ovce);
+    pripojKServeru();
+    try {
+        vykonaj(RelaciaServera::nastavenie());
+        // Checked before the species' database is created on the server.
+        overNastavenieServera();
+        DatabaseCreator::zalozAkChyba(m_adresa, m_druh.databaza, m_druh.ovce);
+        vykonaj(QStringLiteral("USE `%1`").arg(m_druh.databaza));
+    } catch (...) {
+        m_db.close();
+        throw;
+    }
+}
 
+void TDataModuleHlavny::pripojKServeru()
+{
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_menoSpojenia);
-    m_db.setDatabaseName(m_druh.databaza);
     m_db.setUserName(QStringLiteral("root"));
     m_db.setPassword(QStringLiteral("kvtx"));
     if (!m_adresa.socket.isEmpty()) {
@@ -101,7 +114,17 @@ void TDataModuleHlavny::otvorSpojenie()
             m_db.setPort(m_adresa.port);
     }
     if (!m_db.open())
-        throw SqlChyba(m_db.lastError().text().toStdString());
+        throw ServerChyba(m_db.lastError().text());
+}
+
+void TDataModuleHlavny::overNastavenieServera()
+{
+    QSqlQuery q = dotaz(QStringLiteral("SELECT @@lower_case_table_names"));
+    const QString malePismena = q.next() ? q.value(0).toString() : QString();
+    if (malePismena != QLatin1String("1"))
+        throw ServerChyba(QStringLiteral("Databázový server má nastavenie lower_case_table_names = %1; program potrebuje "
+                                         "hodnotu 1, lebo príkazy používajú názvy tabuliek v rôznej veľkosti písmen.")
+                              .arg(malePismena));
 }
 
 void TDataModuleHlavny::zatvor()

@@ -34,8 +34,9 @@ public:
     bool ovce() const { return m_druh.ovce; }
     AdresaServera adresa() const { return m_adresa; }
 
-    // Starts the private server when the configuration names none, creates the species'
-    // database on first use and opens the connection. Throws ServerChyba or SqlChyba.
+    // Starts the private server when the configuration names none, opens the connection,
+    // refuses a server whose lower_case_table_names is not 1 and creates the species'
+    // database on first use. Throws ServerChyba or SqlChyba.
     void otvorSpojenie();
     bool jeOtvorene() const;
     // Closes the connection; the private server stops when no other copy of the program uses it.
@@ -70,6 +71,10 @@ public:
 
 private:
     void nacitajAdresuServera(const class IniFile &ini);
+    // Opens the connection to the server, before its database is chosen.
+    void pripojKServeru();
+    // Throws ServerChyba for a server whose table names depend on letter case.
+    void overNastavenieServera();
     bool jedinyKlient();
     bool pouzivaSukromnyServer() const { return m_server != nullptr; }
 

@@ -1,6 +1,8 @@
 #include "core/KodyUdalosti.h"
 #include "core/SqlText.h"
+#include "support/TestDatabaza.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 class TestKodyUdalosti : public QObject
@@ -99,15 +101,41 @@ private slots:
         }
     }
 
+    // The blood-share list reopened for the breeds entered offers the codes of their number.
+    void zoznamPodieluPodlaRozsahu_data()
+    {
+        QTest::addColumn<QStringList>("plemena");
+        QTest::addColumn<QStringList>("kody");
+        QTest::newRow("jedno") << QStringList{"SU", "", "", ""} << QStringList{"00"};
+        QTest::newRow("dve") << QStringList{"SU", "VL", "", ""} << QStringList{"01", "02", "03", "04"};
+        QTest::newRow("tri") << QStringList{"SU", "VL", "ME", ""} << QStringList{"05", "06", "07", "08", "09"};
+        QTest::newRow("štyri") << QStringList{"SU", "VL", "ME", "CA"} << QStringList{"10", "11", "12", "13", "14"};
+        QTest::newRow("celý zoznam") << QStringList{"", "", "", ""}
+                                     << QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                    "10", "11", "12", "13", "14"};
+    }
     void zoznamPodieluPodlaRozsahu()
     {
-        const auto rozsah = RozsahPodielu(QStringLiteral("SU"), QStringLiteral("VL"), {}, {});
+        QFETCH(QStringList, plemena);
+        QFETCH(QStringList, kody);
+        const RozsahKodov rozsah = RozsahPodielu(plemena[0], plemena[1], plemena[2], plemena[3]).value_or(CelyRozsahPodielu);
         SqlPrikaz prikaz(CiselnikySql::PodielKrvi);
-        prikaz.nastav(QStringLiteral("minkod"), rozsah->min);
-        prikaz.nastav(QStringLiteral("maxkod"), rozsah->max);
-        QCOMPARE(prikaz.vysledok(),
-                 QStringLiteral("SELECT *, CONCAT(ciskod,' - ',pl1,'% ',pl2,'% ',pl3,'% ',pl4,'%') AS skladba\n"
-                                "FROM podkrvi WHERE ciskod>='01' AND ciskod<='04'"));
+        prikaz.nastav(QStringLiteral("minkod"), rozsah.min);
+        prikaz.nastav(QStringLiteral("maxkod"), rozsah.max);
+        QSqlQuery q = TestDatabaza::modul().dotaz(prikaz);
+        QStringList najdene;
+        while (q.next()) {
+            const QString kod = q.value(QStringLiteral("CisKod")).toString();
+            najdene << kod;
+            // The list shows the code and the four shares in percent.
+            QCOMPARE(q.value(QStringLiteral("skladba")).toString(),
+                     QStringLiteral("%1 - %2% %3% %4% %5%").arg(kod, q.value(QStringLiteral("Pl1")).toString(),
+                                                                q.value(QStringLiteral("Pl2")).toString(),
+                                                                q.value(QStringLiteral("Pl3")).toString(),
+                                                                q.value(QStringLiteral("Pl4")).toString()));
+        }
+        najdene.sort();
+        QCOMPARE(najdene, kody);
     }
 
     void podielKrvi_data()
@@ -155,26 +183,47 @@ private slots:
                  konzistentny);
     }
 
+    // "00", "93" and "97" are shown blank everywhere; "88" as "97" in the code-list window and
+    // the animal view, as itself in the farm view's movements.
     void zobrazenyKod_data()
     {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("ocakavane");
-        QTest::newRow("kod2") << KodudalSql::Kod2
-                              << "CASE WHEN (k.kod = '00' OR k.kod='93' OR k.kod='97') \n"
-                                 "             THEN '  '  WHEN (k.kod='88') THEN '97' ELSE k.kod END as kod2";
-        QTest::newRow("pohyby farmy bez 88") << KodudalSql::KodFarmy
-                                             << "CASE WHEN (k.kod = '00' OR k.kod='93' OR k.kod='97') \n"
-                                                "             THEN '  ' ELSE k.kod END as kod";
-        QTest::newRow("číselník") << KodudalSql::Ciselnik
-                                  << "SELECT *, CASE WHEN (k.kod = '00' OR k.kod='93' OR k.kod='97') \n"
-                                     "             THEN '  '  WHEN (k.kod='88') THEN '97' ELSE k.kod END as kod2\n"
-                                     "FROM KodUdal k ORDER BY UDAL_ID";
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("kod2");
+        QTest::addColumn<QString>("kodFarmy");
+        QTest::newRow("prísun 00") << "P" << "00" << "  " << "  ";
+        QTest::newRow("odsun 00") << "O" << "00" << "  " << "  ";
+        QTest::newRow("93") << "O" << "93" << "  " << "  ";
+        QTest::newRow("97") << "P" << "97" << "  " << "  ";
+        QTest::newRow("88") << "P" << "88" << "97" << "88";
+        QTest::newRow("39") << "P" << "39" << "39" << "39";
+        QTest::newRow("01") << "P" << "01" << "01" << "01";
+        QTest::newRow("80") << "O" << "80" << "80" << "80";
     }
     void zobrazenyKod()
     {
-        QFETCH(QString, sql);
-        QFETCH(QString, ocakavane);
-        QCOMPARE(sql, ocakavane);
+        QFETCH(QString, typ);
+        QFETCH(QString, kod);
+        QFETCH(QString, kod2);
+        QFETCH(QString, kodFarmy);
+        TDataModuleHlavny &dm = TestDatabaza::modul();
+
+        // The code-list window lists every code by its number.
+        QSqlQuery ciselnik = dm.dotaz(KodudalSql::Ciselnik);
+        int predosle = 0;
+        QString zobrazeny;
+        while (ciselnik.next()) {
+            QVERIFY(ciselnik.value(QStringLiteral("Udal_ID")).toInt() > predosle);
+            predosle = ciselnik.value(QStringLiteral("Udal_ID")).toInt();
+            if (ciselnik.value(QStringLiteral("Typ")).toString() == typ && ciselnik.value(QStringLiteral("Kod")).toString() == kod)
+                zobrazeny = ciselnik.value(QStringLiteral("kod2")).toString();
+        }
+        QCOMPARE(zobrazeny, kod2);
+
+        SqlPrikaz pohybFarmy(QStringLiteral("SELECT %1 FROM kodudal k WHERE k.Typ=:typ AND k.Kod=:kod").arg(KodudalSql::KodFarmy));
+        pohybFarmy.nastav(QStringLiteral("typ"), typ);
+        pohybFarmy.nastav(QStringLiteral("kod"), kod);
+        QCOMPARE(TestDatabaza::jednaHodnota(dm, pohybFarmy.vysledok()), kodFarmy);
     }
 };
 

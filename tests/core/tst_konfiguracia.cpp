@@ -4,10 +4,9 @@
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 class TestKonfiguracia : public QObject
 {
@@ -66,15 +65,17 @@ private slots:
 
     void necitatelnySuborHlasiChybu()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
-        const QString cesta = zapis(QStringLiteral("zamknuty.ini"), "[druh zvierat]\ndruhzv=1\n");
-        QFile::setPermissions(cesta, {});
+        // A folder where the file should be cannot be read, not even by root.
+        const QString cesta = m_priecinok.filePath(QStringLiteral("priecinok.ini"));
+        QVERIFY(QDir().mkpath(cesta));
         MessageService::vymaz();
         TDataModuleHlavny dm;
         dm.DataModuleCreate(cesta);
         QCOMPARE(MessageService::zobrazene().size(), 1);
         QCOMPARE(MessageService::zobrazene().first().text, QStringLiteral("Chyba pri nacitani konfiguracie."));
+        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
+        // Start-up goes on with empty values: goats.
+        QVERIFY(!dm.ovce());
     }
 
     void kodovanieSuboru()
@@ -95,9 +96,8 @@ private slots:
         QCOMPARE(Cesty::naPlatformu(ovce.suborZalohy), QStringLiteral("/data/tulma/Zuzirezu/zalohaDB/ZuzireZu_zal.sql"));
         QCOMPARE(Cesty::naPlatformu(kozy.priecinokImportu), QStringLiteral("/data/tulma/DaviroRo/vstup"));
         QCOMPARE(Cesty::naPlatformu(ovce.projektZostav), QStringLiteral("/opt/tulma/ZuzireZu/Zostavy.rav"));
-        QCOMPARE(ovce.suborImportu, QStringLiteral("C:\\TULMA\\Zuzirezu\\vstup\\ShowReportOv.xml"));
-        QVERIFY(kozy.suborImportu.isEmpty());
-        QCOMPARE(kozy.kodDruhuImportu, QStringLiteral("KO"));
+        QCOMPARE(Cesty::naPlatformu(ovce.suborImportu), QStringLiteral("/data/tulma/Zuzirezu/vstup/ShowReportOv.xml"));
+        QVERIFY(Cesty::naPlatformu(kozy.suborImportu).isEmpty());
     }
 };
 

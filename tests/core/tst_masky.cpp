@@ -59,32 +59,28 @@ class TestMasky : public QObject
     Q_OBJECT
 
 private slots:
-    void preklad_data()
+    // An empty masked field is limited to the mask's length and shows blanks, as a MaskEdit does.
+    void prazdnePole_data()
     {
         QTest::addColumn<Maska>("maska");
-        QTest::addColumn<QString>("maskEdit");
-        QTest::addColumn<QString>("qt");
         QTest::addColumn<int>("dlzka");
-        QTest::newRow("číslo zvieraťa") << Maska::CisloZvierata << "!999999999999;1; " << "000000000000; " << 12;
-        QTest::newRow("štát") << Maska::Stat << "!LL;1; " << ">AA; " << 2;
-        QTest::newRow("farma") << Maska::Farma << ">A00000;1; " << ">N99999; " << 6;
-        QTest::newRow("farma prísunu") << Maska::FarmaPrisunu << "!>AAA999;1; " << ">NNN000; " << 6;
-        QTest::newRow("farma kam") << Maska::FarmaKam << "!>AAA000;1; " << ">NNN999; " << 6;
-        QTest::newRow("IČO") << Maska::Ico << "!9999999999;1; " << "0000000000; " << 10;
-        QTest::newRow("ročník") << Maska::Rocnik << "!9999;1; " << "0000; " << 4;
+        QTest::newRow("číslo zvieraťa") << Maska::CisloZvierata << 12;
+        QTest::newRow("štát") << Maska::Stat << 2;
+        QTest::newRow("farma") << Maska::Farma << 6;
+        QTest::newRow("farma prísunu") << Maska::FarmaPrisunu << 6;
+        QTest::newRow("farma kam") << Maska::FarmaKam << 6;
+        QTest::newRow("IČO") << Maska::Ico << 10;
+        QTest::newRow("ročník") << Maska::Rocnik << 4;
     }
-    void preklad()
+    void prazdnePole()
     {
         QFETCH(Maska, maska);
-        QFETCH(QString, maskEdit);
-        QFETCH(QString, qt);
         QFETCH(int, dlzka);
-        QCOMPARE(Definicia(maska).maskEdit, maskEdit);
-        QCOMPARE(Definicia(maska).qt, qt);
         QLineEdit pole;
         NastavMasku(&pole, maska);
         QCOMPARE(pole.maxLength(), dlzka);
         QCOMPARE(pole.text(), QString());
+        QCOMPARE(pole.displayText(), QString(dlzka, u' '));
     }
 
     void pisanie_data()
@@ -99,9 +95,11 @@ private slots:
         QTest::newRow("štát malými") << Maska::Stat << "sk" << "SK";
         QTest::newRow("číslica v štáte") << Maska::Stat << "s1k" << "SK";
         QTest::newRow("farma") << Maska::Farma << "b12345" << "B12345";
+        QTest::newRow("písmeno na mieste číslice farmy") << Maska::Farma << "bb12345" << "B12345";
         QTest::newRow("farma prísunu kratšia") << Maska::FarmaPrisunu << "ab112" << "AB112";
         QTest::newRow("farma kam") << Maska::FarmaKam << "abc123" << "ABC123";
         QTest::newRow("IČO") << Maska::Ico << "123456789012" << "1234567890";
+        QTest::newRow("písmená v IČO") << Maska::Ico << "12ab34" << "1234";
         QTest::newRow("ročník") << Maska::Rocnik << "20245" << "2024";
     }
     void pisanie()
