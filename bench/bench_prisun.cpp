@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         riadkyKlienta = pocetRiadkov();
         casyProgramu.push_back(behNaPrazdnomRegistri(dm, [&] {
             for (const TPrisun &p : prisuny)
-                ulozenie.uloz(p, udaje, [] {});
+                ulozenie.uloz(p, udaje);
         }));
         riadkyProgramu = pocetRiadkov();
     }

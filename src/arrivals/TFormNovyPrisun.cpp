@@ -34,6 +34,10 @@ namespace {
 namespace K = KategoriaPrisunu;
 
 const QString SpravaUlozene = QStringLiteral("Prísun bol vložený.");
+const QString SpravaNeistyVysledok = QStringLiteral(
+    "Spojenie s databázou sa prerušilo práve pri zápise prísunu, preto nie je isté, či bol prísun uložený. "
+    "Zatvorte program a spustite ho znova; v zozname prísunov (Pohyby - Prísun - Nové prísuny) uvidíte, "
+    "či tam prísun je. Ak nie je, zadajte ho znova.");
 
 // Runs a handler unless another one is running: a handler that puts the focus back would
 // otherwise start the handler of the field the focus was about to enter.
@@ -575,11 +579,16 @@ void TFormNovyPrisun::uloz(const TPrisun &prisun, const UdalostPrisunu &udalost)
 {
     const UdajeUlozenia udaje{AktualnaFarmaId, udalost, m_stavRegistra, DateTimePickerDatumOznacenia->isVisibleTo(this)};
     try {
-        UlozeniePrisunu(m_dm).uloz(prisun, udaje, [this] { MessageService::informacia(SpravaUlozene, {}, this); });
+        UlozeniePrisunu(m_dm).uloz(prisun, udaje);
+    } catch (const NeistyVysledokChyba &) {
+        // Whether the server wrote it is unknown: the entry stays, and the holder checks the list.
+        MessageService::chyba(SpravaNeistyVysledok, {}, this);
+        return;
     } catch (const SqlChyba &chyba) {
         chybaDatabazy(chyba);
         return;
     }
+    MessageService::informacia(SpravaUlozene, {}, this);
     try {
         otvorZoznamPrisunov();
     } catch (const SqlChyba &chyba) {

@@ -12,12 +12,11 @@ QList<SqlPrikaz> UlozeniePrisunu::prikazy(const TPrisun &prisun, const UdajeUloz
     return vysledok;
 }
 
-void UlozeniePrisunu::uloz(const TPrisun &prisun, const UdajeUlozenia &udaje, const std::function<void()> &poVlozeni)
+void UlozeniePrisunu::uloz(const TPrisun &prisun, const UdajeUlozenia &udaje)
 {
     Transakcia transakcia(m_dm);
     for (const SqlPrikaz &prikaz : prikazy(prisun, udaje))
         m_dm.vykonaj(prikaz);
-    poVlozeni();
     transakcia.potvrd();
 }
 

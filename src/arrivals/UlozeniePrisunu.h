@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <functional>
 
 class TDataModuleHlavny;
 
@@ -18,9 +17,9 @@ public:
     // The statements in the order they run.
     QList<SqlPrikaz> prikazy(const TPrisun &prisun, const UdajeUlozenia &udaje);
 
-    // poVlozeni runs after the last statement while the transaction is still open (the success
-    // message); the commit follows. A database error throws SqlChyba after a complete rollback.
-    void uloz(const TPrisun &prisun, const UdajeUlozenia &udaje, const std::function<void()> &poVlozeni);
+    // A database error throws SqlChyba after a complete rollback; a connection lost during the
+    // commit throws NeistyVysledokChyba.
+    void uloz(const TPrisun &prisun, const UdajeUlozenia &udaje);
 
 private:
     QString poznamkaKodu39();

@@ -12,6 +12,7 @@ struct Skript
     bool zapnute = false;
     QQueue<QMessageBox::StandardButton> odpovede;
     QList<Sprava> zobrazene;
+    std::function<void(const Sprava &)> sledovanie;
 };
 
 Skript &skript()
@@ -52,6 +53,8 @@ QMessageBox::StandardButton MessageService::zobraz(const Sprava &sprava, QWidget
 {
     if (skript().zapnute) {
         skript().zobrazene.append(sprava);
+        if (skript().sledovanie)
+            skript().sledovanie(sprava);
         return odpovedBezOkna(sprava);
     }
     QMessageBox box(sprava.ikona, sprava.nadpis.isEmpty() ? predvolenyNadpis() : sprava.nadpis,
@@ -89,6 +92,11 @@ void MessageService::nastavSkriptovane(bool zapnute)
     skript().zapnute = zapnute;
 }
 
+void MessageService::nastavSledovanie(std::function<void(const Sprava &)> sledovanie)
+{
+    skript().sledovanie = std::move(sledovanie);
+}
+
 void MessageService::pridajOdpoved(QMessageBox::StandardButton odpoved)
 {
     skript().odpovede.enqueue(odpoved);
@@ -103,4 +111,5 @@ void MessageService::vymaz()
 {
     skript().zobrazene.clear();
     skript().odpovede.clear();
+    skript().sledovanie = nullptr;
 }

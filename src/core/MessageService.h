@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Every message box of the program goes through here, so tests can read what was
@@ -36,6 +38,8 @@ public:
     // the next queued answer, or with its default button (OK when it has none).
     static void nastavSkriptovane(bool zapnute);
     static void pridajOdpoved(QMessageBox::StandardButton odpoved);
+    // Runs for each box at the moment it would be shown (what the program has done by then).
+    static void nastavSledovanie(std::function<void(const Sprava &)> sledovanie);
     static const QList<Sprava> &zobrazene();
     static void vymaz();
 };

@@ -28,6 +28,14 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+// The connection was lost while a commit was under way: whether the server wrote the
+// transaction is not known.
+class NeistyVysledokChyba : public SqlChyba
+{
+public:
+    using SqlChyba::SqlChyba;
+};
+
 // A statement with named parameters (":pStat"), written as the windows' queries are.
 // Parameter names are matched without regard to case; every value is substituted
 // through SqlText. A parameter that names a sort column must be one of the allowed columns.

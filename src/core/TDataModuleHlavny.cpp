@@ -251,7 +251,16 @@ Transakcia::~Transakcia()
 
 void Transakcia::potvrd()
 {
-    if (!m_dm.db().commit())
-        throw SqlChyba(m_dm.db().lastError().text().toStdString());
-    m_aktivna = false;
+    if (m_dm.db().commit()) {
+        m_aktivna = false;
+        return;
+    }
+    const QSqlError chyba = m_dm.db().lastError();
+    // "server has gone away", "lost connection": the commit may or may not have been written.
+    const QString kod = chyba.nativeErrorCode();
+    if (kod == QLatin1String("2006") || kod == QLatin1String("2013")) {
+        m_aktivna = false;
+        throw NeistyVysledokChyba(chyba.text().toStdString());
+    }
+    throw SqlChyba(chyba.text().toStdString());
 }

@@ -637,9 +637,15 @@ private slots:
     {
         TFormNovyPrisun &okno = otvor(FarmaA);
         zadajNarodenie(QStringLiteral("321"));
+        // The holder is told of the save only once it is committed.
+        QString transakciaPriSprave;
+        MessageService::nastavSledovanie([&](const Sprava &) {
+            transakciaPriSprave = jednaHodnota(dm(), QStringLiteral("SELECT @@in_transaction"));
+        });
         okno.BitBtnUloz->setFocus();
         stlac(Qt::Key_Return);
         QCOMPARE(texty(), QStringList{QStringLiteral("Prísun bol vložený.")});
+        QCOMPARE(transakciaPriSprave, QStringLiteral("0"));
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE JCCEHZ='000000000321' AND Farma_ID=3")), 1);
     }
 

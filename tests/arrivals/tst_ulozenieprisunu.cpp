@@ -56,7 +56,7 @@ class TestUlozeniePrisunu : public QObject
     void uloz(const TPrisun &p, const UdalostPrisunu &u, bool sDatumomOznacenia = false)
     {
         const QString stav = dm().NajdiZviera2(p.Zviera.ZVStat, p.Zviera.JCCEHZ, FarmaA);
-        UlozeniePrisunu(dm()).uloz(p, {FarmaA, u, stav, sDatumomOznacenia}, [] {});
+        UlozeniePrisunu(dm()).uloz(p, {FarmaA, u, stav, sDatumomOznacenia});
     }
 
     QSqlRecord riadok(const QString &sql)
@@ -311,7 +311,7 @@ private slots:
         TPrisun p = prisun(u);
         p.Zviera.Pohlavie = QStringLiteral("1");
         p.Zviera.DatNar = PrazdnyDatum();
-        UlozeniePrisunu(dm()).uloz(p, {7, u, StavRegistra::NieJeVRegistri, false}, [] {});
+        UlozeniePrisunu(dm()).uloz(p, {7, u, StavRegistra::NieJeVRegistri, false});
         QCOMPARE(register_().value("Farma_ID").toInt(), 7);
         QVERIFY(register_().value("DatNar").isNull());
         QVERIFY(pohyb().value("DatNar").isNull());
@@ -326,34 +326,15 @@ private slots:
         const UdalostPrisunu u = udalost(QStringLiteral("00"));
         TPrisun p = prisun(u);
         p.POCisFarmy = QStringLiteral("S12345");
-        bool oznamene = false;
         try {
-            UlozeniePrisunu(dm()).uloz(p, {FarmaA, u, StavRegistra::NaZiadnejFarme, false}, [&] { oznamene = true; });
+            UlozeniePrisunu(dm()).uloz(p, {FarmaA, u, StavRegistra::NaZiadnejFarme, false});
             QFAIL("the save should fail");
         } catch (const SqlChyba &chyba) {
             QVERIFY2(chyba.text().contains(QStringLiteral("druh produkcie odmietnutý")), qPrintable(chyba.text()));
         }
-        QVERIFY(!oznamene);
         QCOMPARE(pocet("pohyby"), 0);
         QCOMPARE(register_().value("Farma_ID").toInt(), 0);
         QCOMPARE(register_().value("PL1").toString(), QStringLiteral("SD"));
-    }
-
-    void spravaJeVOtvorenejTransakcii()
-    {
-        // The success message comes before the commit: what happens there still rolls back.
-        const UdalostPrisunu u = udalost(QStringLiteral("01"));
-        int pohybovPocasSpravy = -1;
-        try {
-            UlozeniePrisunu(dm()).uloz(prisun(u), {FarmaA, u, StavRegistra::NieJeVRegistri, false}, [&] {
-                pohybovPocasSpravy = pocet("pohyby");
-                throw SqlChyba("prerušené");
-            });
-        } catch (const SqlChyba &) {
-        }
-        QCOMPARE(pohybovPocasSpravy, 1);
-        QCOMPARE(pocet("pohyby"), 0);
-        QCOMPARE(pocet("RegZv"), 0);
     }
 
     void prikazyPodlaZadania()
