@@ -39,8 +39,10 @@ QString parametre(const QStringList &stlpce)
 // An empty value is stored as NULL (a date column takes no empty text).
 void nastavUdaje(SqlPrikaz &prikaz, const QStringList &udaje)
 {
-    for (qsizetype i = 0; i < kStlpceUdajov.size(); ++i)
-        prikaz.nastav(kStlpceUdajov[i], udaje.value(i).isEmpty() ? QVariant() : QVariant(udaje[i]));
+    for (qsizetype i = 0; i < kStlpceUdajov.size(); ++i) {
+        const QString hodnota = udaje.value(i);
+        prikaz.nastav(kStlpceUdajov[i], hodnota.isEmpty() ? QVariant() : QVariant(hodnota));
+    }
 }
 
 void pridajPohyb(TDataModuleHlavny &dm, const Pohyb &p, int poradie)
