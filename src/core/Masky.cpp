@@ -16,14 +16,14 @@ namespace {
 const std::array<DefiniciaMasky, 7> &tabulka()
 {
     static const std::array<DefiniciaMasky, 7> masky{{
-        {Maska::CisloZvierata, QStringLiteral("!999999999999;1; "), QStringLiteral("000000000000; ")},
+        {Maska::CisloZvierata, QStringLiteral("000000000000; ")},  // "!999999999999;1; "
         // Country codes are held in upper case although the mask does not say so.
-        {Maska::Stat, QStringLiteral("!LL;1; "), QStringLiteral(">AA; ")},
-        {Maska::Farma, QStringLiteral(">A00000;1; "), QStringLiteral(">N99999; ")},
-        {Maska::FarmaPrisunu, QStringLiteral("!>AAA999;1; "), QStringLiteral(">NNN000; ")},
-        {Maska::FarmaKam, QStringLiteral("!>AAA000;1; "), QStringLiteral(">NNN999; ")},
-        {Maska::Ico, QStringLiteral("!9999999999;1; "), QStringLiteral("0000000000; ")},
-        {Maska::Rocnik, QStringLiteral("!9999;1; "), QStringLiteral("0000; ")},
+        {Maska::Stat, QStringLiteral(">AA; ")},  // "!LL;1; "
+        {Maska::Farma, QStringLiteral(">N99999; ")},  // ">A00000;1; "
+        {Maska::FarmaPrisunu, QStringLiteral(">NNN000; ")},  // "!>AAA999;1; "
+        {Maska::FarmaKam, QStringLiteral(">NNN999; ")},  // "!>AAA000;1; "
+        {Maska::Ico, QStringLiteral("0000000000; ")},  // "!9999999999;1; "
+        {Maska::Rocnik, QStringLiteral("0000; ")},  // "!9999;1; "
     }};
     return masky;
 }

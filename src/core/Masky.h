@@ -15,11 +15,10 @@ enum class Maska {
     Rocnik,         // year of birth, up to 4 digits
 };
 
-// A mask in the notation of the MaskEdit fields and the Qt input mask of the same meaning.
+// The Qt input mask of a kind of field (each row notes the original MaskEdit mask it stands for).
 struct DefiniciaMasky
 {
     Maska maska;
-    QString maskEdit;
     QString qt;
 };
 

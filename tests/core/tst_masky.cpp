@@ -1,6 +1,6 @@
 #include "core/CisloZvierata.h"
 #include "core/Masky.h"
-#include "widgets/PosunNaEnter.h"
+#include "support/OknoSPolami.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,49 +10,6 @@
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(Maska)
-
-namespace {
-
-// A shown, active window whose fields take focus, keys and clicks as a user's would.
-struct Okno
-{
-    QDialog dialog;
-    QVBoxLayout *rozlozenie = new QVBoxLayout(&dialog);
-
-    QLineEdit *pridajPole()
-    {
-        auto *pole = new QLineEdit(&dialog);
-        rozlozenie->addWidget(pole);
-        return pole;
-    }
-
-    bool zobraz()
-    {
-        dialog.show();
-        dialog.activateWindow();
-        return QTest::qWaitForWindowActive(&dialog);
-    }
-};
-
-// The user tabs into the field and types.
-void napis(QLineEdit *pole, const QString &text)
-{
-    pole->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(pole, text);
-}
-
-void klikni(QLineEdit *pole, bool dvakrat)
-{
-    const QPoint vpravo(pole->width() - 4, pole->height() / 2);
-    if (dvakrat)
-        QTest::mouseDClick(pole, Qt::LeftButton, {}, vpravo);
-    else
-        QTest::mouseClick(pole, Qt::LeftButton, {}, vpravo);
-}
-
-enum Instalacia { NaPolia, NaOkno, NaPoliaAjOkno };
-
-} // namespace
 
 class TestMasky : public QObject
 {
@@ -107,7 +64,7 @@ private slots:
         QFETCH(Maska, maska);
         QFETCH(QString, napisane);
         QFETCH(QString, text);
-        Okno okno;
+        OknoSPolami okno;
         QLineEdit *pole = okno.pridajPole();
         NastavMasku(pole, maska);
         QVERIFY(okno.zobraz());
@@ -130,7 +87,7 @@ private slots:
         QFETCH(QString, napisane);
         QFETCH(QString, text);
         QFETCH(QString, zobrazene);
-        Okno okno;
+        OknoSPolami okno;
         QLineEdit *cislo = okno.pridajPole();
         QLineEdit *dalsie = okno.pridajPole();
         NastavMasku(cislo, Maska::CisloZvierata);
@@ -147,108 +104,6 @@ private slots:
         QCOMPARE(cislo->displayText(), zobrazene);
     }
 
-    void poziciaKurzora_data()
-    {
-        QTest::addColumn<QString>("maska");
-        QTest::addColumn<QString>("napisane");
-        QTest::addColumn<bool>("dvakrat");
-        QTest::addColumn<bool>("naZaciatok");
-        QTest::newRow("prázdne číslo") << Definicia(Maska::CisloZvierata).qt << "" << false << true;
-        QTest::newRow("prázdne číslo, dvojklik") << Definicia(Maska::CisloZvierata).qt << "" << true << true;
-        QTest::newRow("zadané číslo") << Definicia(Maska::CisloZvierata).qt << "123" << false << false;
-        QTest::newRow("prázdny dátum") << "00.00.00; " << "" << false << true;
-        QTest::newRow("zadaný dátum") << "00.00.00; " << "12" << false << false;
-    }
-    void poziciaKurzora()
-    {
-        QFETCH(QString, maska);
-        QFETCH(QString, napisane);
-        QFETCH(bool, dvakrat);
-        QFETCH(bool, naZaciatok);
-        Okno okno;
-        QLineEdit *ine = okno.pridajPole();
-        QLineEdit *pole = okno.pridajPole();
-        pole->setInputMask(maska);
-        PoziciaMaskEdit pozicia;
-        pole->installEventFilter(&pozicia);
-        QVERIFY(okno.zobraz());
-        napis(pole, napisane);
-        ine->setFocus();
-
-        klikni(pole, dvakrat);
-
-        QVERIFY(pole->hasFocus());
-        QCOMPARE(pole->cursorPosition() == 0, naZaciatok);
-        QVERIFY(!pole->hasSelectedText());
-    }
-
-    // Without the filter a click far right leaves the caret there, so typing would start mid-mask.
-    void poziciaKurzoraBezFiltra()
-    {
-        Okno okno;
-        QLineEdit *pole = okno.pridajPole();
-        NastavMasku(pole, Maska::CisloZvierata);
-        QVERIFY(okno.zobraz());
-        klikni(pole, false);
-        QVERIFY(pole->cursorPosition() > 0);
-    }
-
-    void posunNaEnter_data()
-    {
-        QTest::addColumn<int>("instalacia");
-        QTest::addColumn<int>("kluc");
-        QTest::addColumn<QString>("odkial");
-        QTest::addColumn<QString>("kam");
-        QTest::addColumn<int>("stlaceniOk");
-        const int navrat = Qt::Key_Return;
-        QTest::newRow("na poliach: a→b") << int(NaPolia) << navrat << "a" << "b" << 0;
-        QTest::newRow("na poliach: b→c mimo zastávky") << int(NaPolia) << navrat << "b" << "c" << 0;
-        QTest::newRow("na poliach: Enter numerickej klávesnice") << int(NaPolia) << int(Qt::Key_Enter) << "a" << "b" << 0;
-        QTest::newRow("na poliach: c→vynechané") << int(NaPolia) << navrat << "c" << "vynechane" << 0;
-        QTest::newRow("na poliach: vynechané stlačí OK") << int(NaPolia) << navrat << "vynechane" << "vynechane" << 1;
-        QTest::newRow("na okne: a→b") << int(NaOkno) << navrat << "a" << "b" << 0;
-        QTest::newRow("na okne: b→c mimo zastávky") << int(NaOkno) << navrat << "b" << "c" << 0;
-        QTest::newRow("na okne: vynechané stlačí OK") << int(NaOkno) << navrat << "vynechane" << "vynechane" << 1;
-        QTest::newRow("na oboch: posun len o jedno") << int(NaPoliaAjOkno) << navrat << "a" << "b" << 0;
-    }
-    void posunNaEnter()
-    {
-        QFETCH(int, instalacia);
-        QFETCH(int, kluc);
-        QFETCH(QString, odkial);
-        QFETCH(QString, kam);
-        QFETCH(int, stlaceniOk);
-        Okno okno;
-        QList<QLineEdit *> polia;
-        for (const char *meno : {"a", "b", "mimoZastavky", "c", "vynechane"}) {
-            polia.append(okno.pridajPole());
-            polia.last()->setObjectName(QString::fromLatin1(meno));
-        }
-        okno.dialog.findChild<QLineEdit *>(QStringLiteral("mimoZastavky"))->setFocusPolicy(Qt::ClickFocus);
-        auto *ok = new QPushButton(QStringLiteral("OK"), &okno.dialog);
-        ok->setDefault(true);
-        okno.rozlozenie->addWidget(ok);
-        int stlacene = 0;
-        connect(ok, &QPushButton::clicked, ok, [&stlacene] { ++stlacene; });
-
-        PosunNaEnter posun;
-        posun.vynechaj(okno.dialog.findChild<QLineEdit *>(QStringLiteral("vynechane")));
-        if (instalacia != NaOkno) {
-            for (QLineEdit *pole : polia)
-                pole->installEventFilter(&posun);
-        }
-        if (instalacia != NaPolia)
-            okno.dialog.installEventFilter(&posun);
-        QVERIFY(okno.zobraz());
-
-        auto *zaciatok = okno.dialog.findChild<QLineEdit *>(odkial);
-        zaciatok->setFocus();
-        const Qt::KeyboardModifiers modifikatory = kluc == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyClick(zaciatok, Qt::Key(kluc), modifikatory);
-
-        QCOMPARE(QApplication::focusWidget()->objectName(), kam);
-        QCOMPARE(stlacene, stlaceniOk);
-    }
 };
 
 QTEST_MAIN(TestMasky)
