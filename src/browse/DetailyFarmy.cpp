@@ -1,11 +1,6 @@
 #include "browse/DetailyFarmy.h"
 
-#include "core/Formaty.h"
-#include "core/Zaznamy.h"
-
 #include <QStringList>
-
-const QString SpravaZlyDatum = QStringLiteral("Zle zadaný dátum ");
 
 const QList<PoleDetailuFarmy> &PoliaDetailovFarmy()
 {
@@ -64,22 +59,4 @@ SqlPrikaz PrikazUlozRiadokFarmy(const DetailyFarmy &detaily)
                      + QStringLiteral(" WHERE farma_id = :Farma_ID"));
     nastavTexty(prikaz, detaily);
     return prikaz;
-}
-
-std::optional<QDate> CitajDatumNarodenia(const QString &text)
-{
-    const QString datum = text.trimmed();
-    if (datum.isEmpty())
-        return PrazdnyDatum();
-    // Day and month may be typed without their leading zero.
-    const QDate precitany = QDate::fromString(datum, QStringLiteral("d.M.yyyy"));
-    if (!precitany.isValid())
-        return std::nullopt;
-    return precitany;
-}
-
-QString TextDatumuNarodenia(const QVariant &hodnota)
-{
-    const QDate datum = hodnota.toDate();
-    return JePrazdnyDatum(datum) ? Formaty::PrazdnyDatumText : Formaty::naObrazovku(datum);
 }

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 // One data-bound field of the own farm's details: its FarlLic column, label and width.
 struct PoleDetailuFarmy
 {
@@ -33,11 +31,3 @@ struct DetailyFarmy
 SqlPrikaz PrikazUlozDetailyFarmy(const DetailyFarmy &detaily);
 // The navigator's post: the data-bound fields of the row only.
 SqlPrikaz PrikazUlozRiadokFarmy(const DetailyFarmy &detaily);
-
-// The holder's date of birth as typed in dd.mm.yyyy: a blank text is PrazdnyDatum,
-// a text that is no date gives nothing.
-std::optional<QDate> CitajDatumNarodenia(const QString &text);
-// The date as the field shows it: ten blanks when it is missing.
-QString TextDatumuNarodenia(const QVariant &hodnota);
-
-extern const QString SpravaZlyDatum;

@@ -180,6 +180,8 @@ void TFormHlavny::vytvorRozlozenie()
     // A view larger than the window scrolls inside it instead of resizing the window.
     auto *posuvnik = new QScrollArea(SplitterLavyPravy);
     posuvnik->setFrameShape(QFrame::NoFrame);
+    // A click on a view's label or button that takes no focus leaves the focus where it was.
+    posuvnik->setFocusPolicy(Qt::NoFocus);
     posuvnik->setWidgetResizable(true);
     auto *pravy = new QWidget(posuvnik);
     posuvnik->setWidget(pravy);

@@ -1,17 +1,18 @@
 #include "browse/TFormNaseFarmy.h"
 
 #include "browse/DetailyFarmy.h"
+#include "browse/VstupyFarmy.h"
 #include "core/AktualnaFarma.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/Zaznamy.h"
 #include "widgets/MriezkaDotazu.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/TlacidloKoniec.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -134,11 +136,9 @@ QWidget *TFormNaseFarmy::vytvorDetaily()
         if (pole.stlpec == QLatin1String("DTiltulZa")) {
             mriezka->addWidget(new QLabel(QStringLiteral("Dátum narodenia (DD.MM.RRRR) : "), GroupBoxDetaily),
                                riadok, stlpec);
-            EditDatNar = new QLineEdit(GroupBoxDetaily);
-            EditDatNar->setObjectName(QStringLiteral("EditDatNar"));
-            EditDatNar->setMaxLength(10);
-            EditDatNar->installEventFilter(this);
+            EditDatNar = VstupyFarmy::PoleDatumuNarodenia(GroupBoxDetaily);
             EditDatNar->installEventFilter(posunNaEnter);
+            connect(EditDatNar, &PoleDatumu::opustene, this, &TFormNaseFarmy::EditDatNarExit);
             mriezka->addWidget(EditDatNar, riadok++, stlpec + 1);
         }
     }
@@ -150,6 +150,8 @@ QWidget *TFormNaseFarmy::vytvorDetaily()
     BitBtnUloz = new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), GroupBoxDetaily);
     BitBtnUloz->setObjectName(QStringLiteral("BitBtnUloz"));
     BitBtnUloz->setAutoDefault(false);
+    // A click leaves the focus in the date of birth, so a refused date is refused once, by the save.
+    BitBtnUloz->setFocusPolicy(Qt::TabFocus);
     mriezka->addWidget(BitBtnUloz, spodnyRiadok, 3);
     return GroupBoxDetaily;
 }
@@ -223,9 +225,9 @@ void TFormNaseFarmy::DataSourceFarLicDataChange()
     DBTextCisFarmy->setText(hodnotaRiadku(QStringLiteral("CisFarmy")).toString());
     for (auto it = m_polia.cbegin(); it != m_polia.cend(); ++it)
         it.value()->setText(TextHodnoty(hodnotaRiadku(it.key())));
-    const QVariant datNar = hodnotaRiadku(QStringLiteral("DDatNar"));
-    EditDatNar->setText(TextDatumuNarodenia(datNar));
-    DatumNarodeniaDrzitela = JePrazdnyDatum(datNar.toDate()) ? PrazdnyDatum() : datNar.toDate();
+    const QDate datNar = hodnotaRiadku(QStringLiteral("DDatNar")).toDate();
+    EditDatNar->nastavDatum(datNar);
+    DatumNarodeniaDrzitela = JePrazdnyDatum(datNar) ? PrazdnyDatum() : datNar;
     aktualizujNavigator();
 }
 
@@ -284,15 +286,9 @@ void TFormNaseFarmy::BitBtnOKClick()
 
 bool TFormNaseFarmy::EditDatNarExit()
 {
-    const std::optional<QDate> datum = CitajDatumNarodenia(EditDatNar->text());
-    if (!datum) {
-        m_kontrolaDatumu = true;
-        MessageService::chyba(SpravaZlyDatum, {}, this);
-        m_kontrolaDatumu = false;
-        EditDatNar->setFocus();
+    if (!VstupyFarmy::DatumPrijaty(*EditDatNar))
         return false;
-    }
-    DatumNarodeniaDrzitela = *datum;
+    DatumNarodeniaDrzitela = VstupyFarmy::DatumNarodenia(*EditDatNar);
     return true;
 }
 
@@ -353,15 +349,4 @@ void TFormNaseFarmy::showEvent(QShowEvent *udalost)
     QDialog::showEvent(udalost);
     if (!udalost->spontaneous())
         emit aktivovane();
-}
-
-bool TFormNaseFarmy::eventFilter(QObject *objekt, QEvent *udalost)
-{
-    // Leaving the field for the message box or another window is no exit from it.
-    if (objekt == EditDatNar && udalost->type() == QEvent::FocusOut && !m_kontrolaDatumu) {
-        const Qt::FocusReason dovod = static_cast<QFocusEvent *>(udalost)->reason();
-        if (dovod != Qt::ActiveWindowFocusReason && dovod != Qt::PopupFocusReason)
-            EditDatNarExit();
-    }
-    return QDialog::eventFilter(objekt, udalost);
 }

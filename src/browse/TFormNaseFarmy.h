@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class PoleDatumu;
 class RiadkyDotazu;
 class TDataModuleHlavny;
 class AktualnaFarma;
@@ -44,7 +45,7 @@ public:
     QComboBox *ComboBoxNFarmy = nullptr;
     QGroupBox *GroupBoxDetaily = nullptr;
     QLabel *DBTextCisFarmy = nullptr;
-    QLineEdit *EditDatNar = nullptr;
+    PoleDatumu *EditDatNar = nullptr;
     QPushButton *BitBtnUloz = nullptr;
     NavigatorDat *DBNavigatorNFarmy = nullptr;
     QPushButton *BitBtnOK = nullptr;
@@ -59,7 +60,7 @@ public slots:
     void ComboBoxNaseFarmyChange(int polozka);
     void BitBtnOKClick();
     void BitBtnUlozClick();
-    // Takes the typed date of birth; a text that is no date is refused.
+    // Takes the date of birth the field holds; a refused text is shown and not taken.
     bool EditDatNarExit();
 
 signals:
@@ -68,7 +69,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *udalost) override;
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
     QWidget *vytvorDetaily();
@@ -89,5 +89,4 @@ private:
     SqlPrikaz m_prikaz;
     int m_riadok = -1;
     QHash<QString, QLineEdit *> m_polia;
-    bool m_kontrolaDatumu = false;
 };

@@ -9,6 +9,7 @@
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
 #include "reports/ReportEngine.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,8 +141,9 @@ void TFrameFarma::pripojUdalosti()
     for (QWidget *pole : poliaSPosunom)
         pole->installEventFilter(posunNaEnter);
 
-    for (QLineEdit *pole : {EditDatNar, EditRok, EditStatZvierata, EditCisloZvierata})
+    for (QLineEdit *pole : {EditRok, EditStatZvierata, EditCisloZvierata})
         pole->installEventFilter(this);
+    connect(EditDatNar, &PoleDatumu::opustene, this, &TFrameFarma::EditDatNarExit);
     pisVelkymi(EditCisloFarmy);
 
     connect(PageControlFarma, &QTabWidget::currentChanged, this, [this](int strana) {
@@ -178,9 +179,7 @@ void TFrameFarma::pripojUdalosti()
 bool TFrameFarma::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (jeOdchod(udalost)) {
-        if (objekt == EditDatNar)
-            EditDatNarExit();
-        else if (objekt == EditRok)
+        if (objekt == EditRok)
             EditRokExit();
         else if (objekt == EditStatZvierata)
             EditStatZvierataExit();
@@ -204,7 +203,7 @@ void TFrameFarma::ZobrazFarmu(const QString &cisFarmy)
 
     const QDate datNar = m_farLic.value(QStringLiteral("DDatNar")).toDate();
     m_datumNarodenia = JePrazdnyDatum(datNar) ? PrazdnyDatum() : datNar;
-    EditDatNar->setText(JePrazdnyDatum(datNar) ? Formaty::PrazdnyDatumText : Formaty::naObrazovku(datNar));
+    EditDatNar->nastavDatum(datNar);
     GroupBoxFarma->setTitle(QStringLiteral("Farma ") + cisFarmy + u' ' + nazov);
 
     m_filterZvierat = DotazyFarmy::FilterZvierat{};
@@ -214,11 +213,7 @@ void TFrameFarma::ZobrazFarmu(const QString &cisFarmy)
 
     RadioGroupVyberPohlavie->setItemIndex(0);
     EditRok->clear();
-    const QDate dnes = QDate::currentDate();
-    for (QDateEdit *datum : {DateTimePickerOd, DateTimePickerDo}) {
-        datum->setMaximumDate(dnes);
-        datum->setDate(dnes);
-    }
+    RozsahDatumovDnes(*DateTimePickerOd, *DateTimePickerDo);
 
     m_filterPohybov = DotazyFarmy::FilterPohybov{};
     m_filterPohybov.farmaId = farmaId;
@@ -264,14 +259,12 @@ void TFrameFarma::naplnZoznamy()
 // Basic data
 // ---------------------------------------------------------------------------
 
-void TFrameFarma::EditDatNarExit()
+bool TFrameFarma::EditDatNarExit()
 {
-    if (const std::optional<QDate> datum = VstupyFarmy::CitajDatumNarodenia(EditDatNar->text())) {
-        m_datumNarodenia = *datum;
-        return;
-    }
-    MessageService::chyba(QStringLiteral("Zle zadaný dátum "), {}, this);
-    EditDatNar->setFocus();
+    if (!VstupyFarmy::DatumPrijaty(*EditDatNar))
+        return false;
+    m_datumNarodenia = VstupyFarmy::DatumNarodenia(*EditDatNar);
+    return true;
 }
 
 DotazyFarmy::UdajeFarmy TFrameFarma::udajeZEditov() const
@@ -286,6 +279,9 @@ DotazyFarmy::UdajeFarmy TFrameFarma::udajeZEditov() const
 
 void TFrameFarma::BitBtnUlozClick()
 {
+    // A date typed just before the click is taken here; a refused one is never saved.
+    if (!EditDatNarExit())
+        return;
     try {
         Transakcia transakcia(m_dm);
         m_dm.vykonaj(DotazyFarmy::UlozenieFarLic(udajeZEditov()));
@@ -435,11 +431,12 @@ void TFrameFarma::RadioGroupTypClick()
 
 void TFrameFarma::CheckBoxDatUdalClick()
 {
-    m_filterPohybov.datumOd = DateTimePickerOd->date();
-    m_filterPohybov.datumDo = DateTimePickerDo->date();
-    m_filterPohybov.vyberDatumu = CheckBoxDatUdal->isChecked();
+    const bool prijate =
+        m_filterPohybov.zapniDatumy(CheckBoxDatUdal->isChecked(), *DateTimePickerOd, *DateTimePickerDo);
+    CheckBoxDatUdal->setChecked(m_filterPohybov.vyberDatumu);
     popisFiltra(CheckBoxDatUdal);
-    zmenFilter(ADOQueryPohyby, [this] { otvorPohyby(); });
+    if (prijate)
+        zmenFilter(ADOQueryPohyby, [this] { otvorPohyby(); });
     zapisPocetPohybov();
 }
 
@@ -468,8 +465,8 @@ VystupFarmy TFrameFarma::VystupPohyby()
     vystup.parametre.insert(QStringLiteral("pTyp"), textPolozky(RadioGroupTyp));
     vystup.parametre.insert(QStringLiteral("pDatPohybu"),
                             CheckBoxDatUdal->isChecked()
-                                ? QStringLiteral(" od %1 do %2").arg(Formaty::naObrazovku(DateTimePickerOd->date()),
-                                                                     Formaty::naObrazovku(DateTimePickerDo->date()))
+                                ? QStringLiteral(" od %1 do %2").arg(Formaty::naObrazovku(DateTimePickerOd->datum()),
+                                                                     Formaty::naObrazovku(DateTimePickerDo->datum()))
                                 : QStringLiteral("bez výberu dátumu"));
     QString kod = QStringLiteral("bez výberu");
     if (CheckBoxKodUdal->isChecked()) {

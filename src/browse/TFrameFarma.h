@@ -13,13 +13,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class PoleDatumu;
 class RiadkyDotazu;
 class SkupinaPrepinacov;
 class AktualnaFarma;
@@ -72,7 +72,7 @@ public:
     QLineEdit *DBEditMeno = nullptr;
     QLineEdit *DBEditPriezvisko = nullptr;
     QLineEdit *DBEditTitulZa = nullptr;
-    QLineEdit *EditDatNar = nullptr;
+    PoleDatumu *EditDatNar = nullptr;
     QLineEdit *DBEditDUlica = nullptr;
     QLineEdit *DBEditDPCislo = nullptr;
     QLineEdit *DBEditDPSC = nullptr;
@@ -98,8 +98,8 @@ public:
     // Movements
     SkupinaPrepinacov *RadioGroupTyp = nullptr;
     QGroupBox *GroupBoxDatUdal = nullptr;
-    QDateEdit *DateTimePickerOd = nullptr;
-    QDateEdit *DateTimePickerDo = nullptr;
+    PoleDatumu *DateTimePickerOd = nullptr;
+    PoleDatumu *DateTimePickerDo = nullptr;
     QCheckBox *CheckBoxDatUdal = nullptr;
     QGroupBox *GroupBoxUdalost = nullptr;
     QComboBox *ComboBoxKodUdal = nullptr;
@@ -124,7 +124,8 @@ public:
     QTableView *DBGridIR = nullptr;
     RiadkyDotazu *ADOQueryRegister = nullptr;
 
-    void EditDatNarExit();
+    // Takes the date of birth the field holds; a refused text is shown and not taken.
+    bool EditDatNarExit();
     void BitBtnUlozClick();
 
     void RadioGroupVyberPohlavieClick();
@@ -162,8 +163,6 @@ private:
     void vytvorPohyby();
     void vytvorRegister();
     void pripojUdalosti();
-    QLineEdit *pridajPole(QWidget *rodic, class QGridLayout *mriezka, int riadok, int stlpec, const QString &nazov,
-                          const QString &popis);
 
     void otvorFarLic(const QString &cisFarmy);
     void zobrazUdajeFarmy();

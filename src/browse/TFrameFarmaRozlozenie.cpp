@@ -1,14 +1,15 @@
 // The controls of the farm view and their places on the four tabs.
 #include "browse/TFrameFarma.h"
 
+#include "browse/VstupyFarmy.h"
 #include "widgets/MriezkaDotazu.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,14 +78,6 @@ QComboBox *zoznam(const QString &nazov, QWidget *rodic)
     return combo;
 }
 
-QDateEdit *datum(const QString &nazov, QWidget *rodic)
-{
-    auto *pole = pomenuj(new QDateEdit(rodic), nazov);
-    pole->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    pole->setCalendarPopup(true);
-    return pole;
-}
-
 QPushButton *tlacidloVystupu(const QString &nazov, QWidget *rodic)
 {
     auto *tlacidlo = pomenuj(new QPushButton(QStringLiteral("Vytvor výstup"), rodic), nazov);
@@ -129,16 +122,22 @@ QTableView *mriezka(const QString &nazov, RiadkyDotazu *model, QWidget *rodic)
     return tabulka;
 }
 
-} // namespace
-
-QLineEdit *TFrameFarma::pridajPole(QWidget *rodic, QGridLayout *mriezka, int riadok, int stlpec, const QString &nazov,
-                                   const QString &popis)
+// A field with its label before it.
+template <typename Pole>
+Pole *pridajPole(QGridLayout *mriezka, int riadok, int stlpec, Pole *pole, const QString &popis)
 {
-    auto *pole = pomenuj(new QLineEdit(rodic), nazov);
-    mriezka->addWidget(new QLabel(popis, rodic), riadok, stlpec);
+    mriezka->addWidget(new QLabel(popis, pole->parentWidget()), riadok, stlpec);
     mriezka->addWidget(pole, riadok, stlpec + 1);
     return pole;
 }
+
+QLineEdit *pridajPole(QWidget *rodic, QGridLayout *mriezka, int riadok, int stlpec, const QString &nazov,
+                      const QString &popis)
+{
+    return pridajPole(mriezka, riadok, stlpec, pomenuj(new QLineEdit(rodic), nazov), popis);
+}
+
+} // namespace
 
 void TFrameFarma::vytvorZakladneUdaje()
 {
@@ -177,9 +176,8 @@ void TFrameFarma::vytvorZakladneUdaje()
     DBEditMeno = pridajPole(fyzicka, fyzickaMriezka, 0, 2, QStringLiteral("DBEditMeno"), QStringLiteral("Meno:"));
     DBEditPriezvisko = pridajPole(fyzicka, fyzickaMriezka, 1, 0, QStringLiteral("DBEditPriezvisko"), QStringLiteral("Priezvisko:"));
     DBEditTitulZa = pridajPole(fyzicka, fyzickaMriezka, 1, 2, QStringLiteral("DBEditTitulZa"), QStringLiteral("Titul za:"));
-    EditDatNar = pridajPole(fyzicka, fyzickaMriezka, 2, 0, QStringLiteral("EditDatNar"),
+    EditDatNar = pridajPole(fyzickaMriezka, 2, 0, VstupyFarmy::PoleDatumuNarodenia(fyzicka),
                             QStringLiteral("Dátum narodenia (DD.MM.RRRR) : "));
-    EditDatNar->setMaxLength(10);
     drzitelRozlozenie->addWidget(fyzicka);
 
     auto *adresaDrzitela = skupina(QStringLiteral("GroupBoxAdresaDrzitela"), QStringLiteral("Adresa držiteľa : "), drzitel);
@@ -196,6 +194,8 @@ void TFrameFarma::vytvorZakladneUdaje()
 
     BitBtnUloz = pomenuj(new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), strana), QStringLiteral("BitBtnUloz"));
     BitBtnUloz->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // A click leaves the focus in the date of birth, so a refused date is refused once, by the save.
+    BitBtnUloz->setFocusPolicy(Qt::TabFocus);
     rozlozenie->addWidget(BitBtnUloz, 0, Qt::AlignLeft);
     rozlozenie->addStretch(1);
 
@@ -268,9 +268,11 @@ void TFrameFarma::vytvorPohyby()
 
     GroupBoxDatUdal = skupina(QStringLiteral("GroupBoxDatUdal"), QStringLiteral("Dátum pohybu"), strana);
     auto *datumy = new QGridLayout(GroupBoxDatUdal);
-    DateTimePickerOd = datum(QStringLiteral("DateTimePickerOd"), GroupBoxDatUdal);
-    DateTimePickerDo = datum(QStringLiteral("DateTimePickerDo"), GroupBoxDatUdal);
+    DateTimePickerOd = PoleRozsahuDatumov(QStringLiteral("DateTimePickerOd"), GroupBoxDatUdal);
+    DateTimePickerDo = PoleRozsahuDatumov(QStringLiteral("DateTimePickerDo"), GroupBoxDatUdal);
     CheckBoxDatUdal = filterVypnuty(QStringLiteral("CheckBoxDatUdal"), GroupBoxDatUdal);
+    // A click leaves the focus in the date field, so a refused date is refused once, by the filter.
+    CheckBoxDatUdal->setFocusPolicy(Qt::TabFocus);
     datumy->addWidget(new QLabel(QStringLiteral("Od:"), GroupBoxDatUdal), 0, 0);
     datumy->addWidget(DateTimePickerOd, 0, 1);
     datumy->addWidget(new QLabel(QStringLiteral("Do:"), GroupBoxDatUdal), 1, 0);

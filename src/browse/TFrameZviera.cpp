@@ -6,12 +6,12 @@
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
 #include "widgets/MriezkaDotazu.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,15 +73,6 @@ void pridajRiadok(QGridLayout *mriezka, const QString &popis, const QList<QWidge
         rad->addWidget(pole);
     rad->addStretch();
     mriezka->addLayout(rad, riadok, 1);
-}
-
-QDateEdit *vyberDatumu(const QString &meno, QWidget *rodic)
-{
-    auto *datum = new QDateEdit(rodic);
-    datum->setObjectName(meno);
-    datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    datum->setCalendarPopup(true);
-    return datum;
 }
 
 } // namespace
@@ -219,10 +210,12 @@ QWidget *TFrameZviera::vytvorPohyby()
 
     auto *datumPohybu = new QGroupBox(QStringLiteral("Dátum pohybu"), TabSheetPohyby);
     auto *datumy = new QGridLayout(datumPohybu);
-    DateTimePickerOd = vyberDatumu(QStringLiteral("DateTimePickerOd"), datumPohybu);
-    DateTimePickerDo = vyberDatumu(QStringLiteral("DateTimePickerDo"), datumPohybu);
+    DateTimePickerOd = PoleRozsahuDatumov(QStringLiteral("DateTimePickerOd"), datumPohybu);
+    DateTimePickerDo = PoleRozsahuDatumov(QStringLiteral("DateTimePickerDo"), datumPohybu);
     CheckBoxDatUdal = new QCheckBox(QStringLiteral("Vypnutý filter"), datumPohybu);
     CheckBoxDatUdal->setObjectName(QStringLiteral("CheckBoxDatUdal"));
+    // A click leaves the focus in the date field, so a refused date is refused once, by the filter.
+    CheckBoxDatUdal->setFocusPolicy(Qt::TabFocus);
     datumy->addWidget(new QLabel(QStringLiteral("Od:"), datumPohybu), 0, 0);
     datumy->addWidget(DateTimePickerOd, 0, 1);
     datumy->addWidget(new QLabel(QStringLiteral("Do:"), datumPohybu), 1, 0);
@@ -299,17 +292,11 @@ void TFrameZviera::zobrazRegister()
 void TFrameZviera::vynulujFilter()
 {
     RadioGroupTypPohybu->setItemIndex(0);
-    const QDate dnes = QDate::currentDate();
-    for (QDateEdit *datum : {DateTimePickerOd, DateTimePickerDo}) {
-        datum->setMaximumDate(dnes);
-        datum->setDate(dnes);
-    }
+    RozsahDatumovDnes(*DateTimePickerOd, *DateTimePickerDo);
     CheckBoxDatUdal->setChecked(false);
     CheckBoxDatUdal->setText(QStringLiteral("Filter vypnutý"));
     m_filter.nastavTyp(0);
-    m_filter.vyberDatumu = false;
-    m_filter.datumOd = dnes;
-    m_filter.datumDo = dnes;
+    m_filter.zapniDatumy(false, *DateTimePickerOd, *DateTimePickerDo);
 }
 
 void TFrameZviera::nacitajPohyby()
@@ -329,10 +316,11 @@ void TFrameZviera::RadioGroupTypPohybuClick(int polozka)
 
 void TFrameZviera::CheckBoxDatUdalClick(bool zapnuty)
 {
-    m_filter.vyberDatumu = zapnuty;
-    m_filter.datumOd = DateTimePickerOd->date();
-    m_filter.datumDo = DateTimePickerDo->date();
-    CheckBoxDatUdal->setText(zapnuty ? QStringLiteral("Zapnutý filter") : QStringLiteral("Vypnutý filter"));
+    const bool prijate = m_filter.zapniDatumy(zapnuty, *DateTimePickerOd, *DateTimePickerDo);
+    CheckBoxDatUdal->setChecked(m_filter.vyberDatumu);
+    CheckBoxDatUdal->setText(m_filter.vyberDatumu ? QStringLiteral("Zapnutý filter") : QStringLiteral("Vypnutý filter"));
+    if (!prijate)
+        return;
     try {
         nacitajPohyby();
     } catch (const SqlChyba &chyba) {

@@ -7,13 +7,13 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class PoleDatumu;
 class RiadkyDotazu;
 class SkupinaPrepinacov;
 class TDataModuleHlavny;
@@ -63,8 +63,8 @@ public:
     // Movements tab.
     QTableView *DBGridPohyby = nullptr;
     SkupinaPrepinacov *RadioGroupTypPohybu = nullptr;
-    QDateEdit *DateTimePickerOd = nullptr;
-    QDateEdit *DateTimePickerDo = nullptr;
+    PoleDatumu *DateTimePickerOd = nullptr;
+    PoleDatumu *DateTimePickerDo = nullptr;
     QCheckBox *CheckBoxDatUdal = nullptr;
 
     // The data-bound edit of a RegZv column.

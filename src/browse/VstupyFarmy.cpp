@@ -1,8 +1,10 @@
 #include "browse/VstupyFarmy.h"
 
+#include "core/MessageService.h"
 #include "core/Zaznamy.h"
+#include "widgets/PoleDatumu.h"
 
-#include <QStringList>
+#include <optional>
 
 namespace VstupyFarmy {
 
@@ -40,13 +42,31 @@ RokNarodenia VyhodnotRokNarodenia(const QString &text, const QDate &dnes)
     return {RokNarodenia::Platny, rozsireny, *vysledok};
 }
 
-std::optional<QDate> CitajDatumNarodenia(const QString &text)
+bool DatumPrijaty(PoleDatumu &pole)
 {
-    const QString datum = text.trimmed();
-    if (datum.isEmpty())
-        return PrazdnyDatum();
-    const QDate precitany = QDate::fromString(datum, QStringLiteral("d.M.yyyy"));
-    return precitany.isValid() ? std::optional<QDate>(precitany) : std::nullopt;
+    const QString chyba = pole.chyba();
+    if (chyba.isEmpty())
+        return true;
+    MessageService::chyba(chyba, pole.window()->windowTitle(), &pole);
+    pole.setFocus();
+    pole.selectAll();
+    return false;
+}
+
+const QString SpravaZlyDatum = QStringLiteral("Zle zadaný dátum ");
+
+PoleDatumu *PoleDatumuNarodenia(QWidget *rodic)
+{
+    auto *pole = new PoleDatumu(rodic);
+    pole->setObjectName(QStringLiteral("EditDatNar"));
+    pole->nastavSpravuZlehoDatumu(SpravaZlyDatum);
+    return pole;
+}
+
+QDate DatumNarodenia(const PoleDatumu &pole)
+{
+    const QDate datum = pole.datum();
+    return datum.isValid() ? datum : PrazdnyDatum();
 }
 
 } // namespace VstupyFarmy

@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
+class PoleDatumu;
+class QWidget;
 
-// What the user types into the farm view's fields, read as the view uses it.
+// What the user types into the fields of the farm and animal views and the own farms, read
+// as the windows use it.
 namespace VstupyFarmy {
 
 // The birth-year filter. A two-digit entry is widened to a four-digit year: to the current
@@ -20,8 +22,15 @@ struct RokNarodenia
 };
 RokNarodenia VyhodnotRokNarodenia(const QString &text, const QDate &dnes);
 
-// The holder's date of birth typed as "dd.mm.yyyy": a blank entry is the zero date (no date);
-// nothing when the entry is not a date.
-std::optional<QDate> CitajDatumNarodenia(const QString &text);
+// Whether a date field accepts its text. If not, shows why as the field does when it is left
+// and puts the focus back there: for a click that leaves the focus in the field.
+bool DatumPrijaty(PoleDatumu &pole);
+
+// The holder's date of birth (EditDatNar): blank means no date, a text that is no date is
+// refused with SpravaZlyDatum.
+extern const QString SpravaZlyDatum;
+PoleDatumu *PoleDatumuNarodenia(QWidget *rodic);
+// The date of birth the field holds; the zero date when it holds none.
+QDate DatumNarodenia(const PoleDatumu &pole);
 
 } // namespace VstupyFarmy

@@ -10,8 +10,6 @@ inline const QString FormatSqlDatum = QStringLiteral("yyyy-MM-dd");
 inline const QString FormatSqlDatumCas = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 inline const QString FormatKratkyDatum = QStringLiteral("dd.MM.yy");
 inline const QString FormatDatum = QStringLiteral("dd.MM.yyyy");
-// Ten blanks stand on screen for a missing date.
-inline const QString PrazdnyDatumText = QStringLiteral("          ");
 
 // A date written into SQL text: four-digit year, month and day joined by hyphens.
 inline QString sqlDatum(const QDate &datum) { return datum.toString(FormatSqlDatum); }

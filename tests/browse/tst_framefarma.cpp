@@ -1,17 +1,18 @@
 // The farm view driven through the main window, offscreen, against the real database.
 #include "browse/TFormHlavny.h"
 #include "browse/TFrameFarma.h"
+#include "browse/VstupyFarmy.h"
 #include "core/Cesty.h"
 #include "core/MessageService.h"
 #include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,30 @@ class TestFrameFarma : public QObject
         QCoreApplication::processEvents();
         farma().nastavTlac([this](const VystupFarmy &vystup) { m_vystupy.append(vystup); });
         MessageService::vymaz();
+    }
+
+    // Typing and leaving fields need the window to have the keyboard.
+    bool otvorAktivneOkno()
+    {
+        otvorOkno();
+        m_okno->activateWindow();
+        return QTest::qWaitForWindowActive(m_okno.get());
+    }
+
+    // The user tabs into a date field and types over what it holds.
+    static void napisDatum(PoleDatumu *pole, const QString &text)
+    {
+        pole->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pole, Qt::Key_Backspace);
+        QTest::keyClicks(pole, text);
+    }
+
+    static QStringList texty()
+    {
+        QStringList vysledok;
+        for (const Sprava &sprava : MessageService::zobrazene())
+            vysledok << sprava.text;
+        return vysledok;
     }
 
     void vyberFarmu(const QString &cisFarmy)
@@ -157,7 +182,7 @@ private slots:
         QCOMPARE(farma().DBEditCisloFarmy->text(), m_farmaA);
         QVERIFY(farma().DBEditCisloFarmy->isReadOnly());
         QCOMPARE(farma().DBEditFirmaNazov->text(), QStringLiteral("AGRO Podpoľanie s.r.o."));
-        QCOMPARE(farma().EditDatNar->text(), QStringLiteral("          "));
+        QVERIFY(farma().EditDatNar->jePrazdne());
         QCOMPARE(farma().DatumNarodenia(), PrazdnyDatum());
 
         QCOMPARE(farma().PocetZvieratNaFarme(), 3);
@@ -169,8 +194,10 @@ private slots:
             QVERIFY(!box->isChecked());
             QCOMPARE(box->text(), QStringLiteral("Filter vypnutý"));
         }
-        QCOMPARE(farma().DateTimePickerOd->date(), QDate::currentDate());
-        QCOMPARE(farma().DateTimePickerDo->maximumDate(), QDate::currentDate());
+        for (PoleDatumu *datum : {farma().DateTimePickerOd, farma().DateTimePickerDo}) {
+            QCOMPARE(datum->datum(), QDate::currentDate());
+            QCOMPARE(datum->maximum(), QDate::currentDate());
+        }
         QCOMPARE(farma().ComboBoxKodUdal->count(), jednaHodnota(dm(), "SELECT COUNT(*) FROM kodudal").toInt());
         QCOMPARE(farma().ComboBoxKodUdal->currentText(), QString());
         QCOMPARE(farma().ComboBoxStat->count(), jednaHodnota(dm(), "SELECT COUNT(*) FROM tabstat").toInt());
@@ -184,7 +211,7 @@ private slots:
         pridajMajitelov();
         vyberFarmu(m_farmaB);
         QCOMPARE(farma().GroupBoxFarma->title(), QStringLiteral("Farma %1 Bitúnok oviec a kôz Detva").arg(m_farmaB));
-        QCOMPARE(farma().EditDatNar->text(), QStringLiteral("17.04.1968"));
+        QCOMPARE(farma().EditDatNar->datum(), QDate(1968, 4, 17));
         QCOMPARE(farma().DatumNarodenia(), QDate(1968, 4, 17));
         QCOMPARE(stav(), QStringLiteral("Počet zvierat na farme: 1 / Počet vybraných zvierat : 1"));
         QCOMPARE(farma().ComboBoxMajitel->count(), 2);
@@ -252,7 +279,7 @@ private slots:
         // Shown again, the zero date is blank and stays so through another save.
         vyberFarmu(m_farmaB);
         vyberFarmu(m_farmaA);
-        QCOMPARE(farma().EditDatNar->text(), QStringLiteral("          "));
+        QVERIFY(farma().EditDatNar->jePrazdne());
         farma().DBEditObec->setText(QStringLiteral("Hriňová"));
         QTest::mouseClick(farma().BitBtnUloz, Qt::LeftButton);
         QCOMPARE(jednaHodnota(dm(), "SELECT CONCAT(Obec, '|', DDatNar) FROM FarlLic WHERE Farma_ID=3"),
@@ -285,29 +312,56 @@ private slots:
         QCOMPARE(farma().DBEditObec->text(), QStringLiteral("Nová Obec"));
     }
 
+    void datumNarodeniaDrzitela_data()
+    {
+        QTest::addColumn<QString>("napisany");
+        QTest::addColumn<bool>("opusteny");
+        QTest::addColumn<QStringList>("spravy");
+        QTest::addColumn<QString>("ulozeny");
+        QTest::addColumn<QDate>("drzany");
+        const QString zly = VstupyFarmy::SpravaZlyDatum;
+        const QStringList ulozene{QStringLiteral("Zmeny boli uložené.")};
+        const QDate povodny(1968, 4, 17);
+        QTest::newRow("nový dátum, pole opustené") << "01021970" << true << ulozene << "1970-02-01" << QDate(1970, 2, 1);
+        QTest::newRow("nový dátum uložený priamo z poľa") << "1.2.1970" << false << ulozene << "1970-02-01"
+                                                          << QDate(1970, 2, 1);
+        QTest::newRow("vymazaný je prázdny dátum") << "" << true << ulozene << "1899-12-30" << PrazdnyDatum();
+        // Refused on leaving and again by the save; nothing is written.
+        QTest::newRow("zlý dátum, pole opustené") << "31132000" << true << QStringList{zly, zly} << QString() << povodny;
+        QTest::newRow("zlý dátum uložený priamo z poľa") << "31022000" << false << QStringList{zly} << QString()
+                                                         << povodny;
+        QTest::newRow("neúplný dátum") << "0102" << false << QStringList{zly} << QString() << povodny;
+    }
     void datumNarodeniaDrzitela()
     {
-        otvorOkno();
+        QFETCH(QString, napisany);
+        QFETCH(bool, opusteny);
+        QFETCH(QStringList, spravy);
+        QFETCH(QString, ulozeny);
+        QFETCH(QDate, drzany);
+        QVERIFY(otvorAktivneOkno());
         vyberFarmu(m_farmaB);
-        farma().EditDatNar->setText(QStringLiteral("31.13.2000"));
-        opustPole(farma().EditDatNar);
-        QCOMPARE(MessageService::zobrazene().size(), 1);
-        QCOMPARE(MessageService::zobrazene().first().text, QStringLiteral("Zle zadaný dátum "));
-        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
-        QCOMPARE(m_okno->focusWidget(), farma().EditDatNar);
-        QCOMPARE(farma().DatumNarodenia(), QDate(1968, 4, 17));
+        const QString riadok = QStringLiteral("SELECT CONCAT(DTelefon, '|', DDatNar) FROM FarlLic WHERE Farma_ID=7");
+        const QString povodnyRiadok = jednaHodnota(dm(), riadok);
+        farma().DBEditTelefon->setText(QStringLiteral("0905 000 111"));
 
-        farma().EditDatNar->setText(QStringLiteral("01.02.1970"));
-        opustPole(farma().EditDatNar);
-        QCOMPARE(farma().DatumNarodenia(), QDate(1970, 2, 1));
+        napisDatum(farma().EditDatNar, napisany);
+        if (opusteny)
+            QTest::keyClick(farma().EditDatNar, Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QTest::mouseClick(farma().BitBtnUloz, Qt::LeftButton);
-        QCOMPARE(jednaHodnota(dm(), "SELECT DDatNar FROM FarlLic WHERE Farma_ID=7"), QStringLiteral("1970-02-01"));
+        QCoreApplication::processEvents();
 
-        farma().EditDatNar->setText(QStringLiteral("  "));
-        opustPole(farma().EditDatNar);
-        QCOMPARE(farma().DatumNarodenia(), PrazdnyDatum());
-        QTest::mouseClick(farma().BitBtnUloz, Qt::LeftButton);
-        QCOMPARE(jednaHodnota(dm(), "SELECT DDatNar FROM FarlLic WHERE Farma_ID=7"), QStringLiteral("1899-12-30"));
+        QCOMPARE(texty(), spravy);
+        QCOMPARE(farma().DatumNarodenia(), drzany);
+        if (ulozeny.isEmpty()) {
+            QCOMPARE(jednaHodnota(dm(), riadok), povodnyRiadok);
+            for (const Sprava &sprava : MessageService::zobrazene())
+                QCOMPARE(sprava.ikona, QMessageBox::Critical);
+            QCOMPARE(QApplication::focusWidget(), farma().EditDatNar);
+        } else {
+            QCOMPARE(jednaHodnota(dm(), riadok), QStringLiteral("0905 000 111|") + ulozeny);
+        }
     }
 
     void filtrePohlaviaARoku()
@@ -423,8 +477,8 @@ private slots:
         farma().RadioGroupTyp->polozka(0)->click();
 
         // Both bounds count; the pickers alone do nothing.
-        farma().DateTimePickerOd->setDate(QDate(2024, 2, 2));
-        farma().DateTimePickerDo->setDate(QDate(2024, 4, 30));
+        farma().DateTimePickerOd->nastavDatum(QDate(2024, 2, 2));
+        farma().DateTimePickerDo->nastavDatum(QDate(2024, 4, 30));
         QCOMPARE(farma().ADOQueryPohyby->pocet(), 6);
         farma().CheckBoxDatUdal->click();
         QCOMPARE(farma().CheckBoxDatUdal->text(), QStringLiteral("Filter zapnutý"));
@@ -439,7 +493,7 @@ private slots:
         QCOMPARE(farma().EditCisloFarmy->text(), QStringLiteral("A10001"));
         farma().RadioGroupTyp->polozka(0)->click();
         QCOMPARE(farma().ADOQueryPohyby->pocet(), 6);
-        farma().ComboBoxKodUdal->setEditText(QStringLiteral("10 Prísun"));
+        farma().ComboBoxKodUdal->setEditText(QStringLiteral("00 Prísun"));
         farma().ComboBoxStat->setEditText(QStringLiteral("SK - Slovensko"));
         farma().CheckBoxKodUdal->click();
         QCOMPARE(farma().CheckBoxKodUdal->text(), QStringLiteral("Filter zapnutý"));
@@ -449,7 +503,7 @@ private slots:
         QCOMPARE(vystup.report, QStringLiteral("ReportPohyby"));
         QCOMPARE(vystup.parametre,
                  (QMap<QString, QString>{{"pTyp", "všetky"}, {"pDatPohybu", "bez výberu dátumu"},
-                                         {"pKod", "10 Prísun, farma od/kam: A10001, štát od/kam: SK - Slovensko"}}));
+                                         {"pKod", "00 Prísun, farma od/kam: A10001, štát od/kam: SK - Slovensko"}}));
         QCOMPARE(riadkySql(vystup.dataSety.value("RvDataSetConnectionPohyby"), "JCCEHZ"), QStringList{"000000000002"});
         QCOMPARE(vystup.dataSety.value("RvDataSetConnectionHlavicka"), QStringLiteral("select * from irparhlav;"));
 
@@ -475,6 +529,61 @@ private slots:
         vyberFarmu(m_farmaA);
         QCOMPARE(farma().RadioGroupTyp->ItemIndex(), 0);
         QCOMPARE(farma().ADOQueryPohyby->pocet(), 6);
+    }
+
+    void filterDatumuPisanim_data()
+    {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("po");
+        QTest::addColumn<QString>("odmietnute");
+        QTest::addColumn<QStringList>("datumy");
+        const QStringList vsetky{"10.01.2024", "01.02.2024", "02.02.2024", "15.03.2024", "30.04.2024", "01.05.2024"};
+        const QString zajtra = QDate::currentDate().addDays(1).toString(QStringLiteral("ddMMyyyy"));
+        QTest::newRow("číslice, obe hranice platia") << "02022024" << "30042024" << QString()
+                                                     << QStringList{"02.02.2024", "15.03.2024", "30.04.2024"};
+        QTest::newRow("s bodkami, jeden deň") << "15.03.2024" << "15.03.2024" << QString() << QStringList{"15.03.2024"};
+        QTest::newRow("Od nie je dátum") << "31022024" << QString() << "DateTimePickerOd" << vsetky;
+        QTest::newRow("Od prázdne") << "" << QString() << "DateTimePickerOd" << vsetky;
+        QTest::newRow("Do po dnešku") << "02022024" << zajtra << "DateTimePickerDo" << vsetky;
+    }
+    // A field that refuses its text keeps the filter off, says why and keeps the focus.
+    void filterDatumuPisanim()
+    {
+        QFETCH(QString, od);
+        QFETCH(QString, po);
+        QFETCH(QString, odmietnute);
+        QFETCH(QStringList, datumy);
+        pridajPohyby();
+        QVERIFY(otvorAktivneOkno());
+        vyberFarmu(m_farmaA);
+        farma().PageControlFarma->setCurrentIndex(2);
+
+        napisDatum(farma().DateTimePickerOd, od);
+        if (!po.isNull())
+            napisDatum(farma().DateTimePickerDo, po);
+        // On the box itself: the check box is wider than its box and text.
+        const int stred = farma().CheckBoxDatUdal->height() / 2;
+        QTest::mouseClick(farma().CheckBoxDatUdal, Qt::LeftButton, {}, QPoint(stred, stred));
+        QCoreApplication::processEvents();
+
+        // The movements come in no particular order.
+        QStringList zobrazene = hodnoty(farma().ADOQueryPohyby, "DatUdal");
+        zobrazene.sort();
+        datumy.sort();
+        QCOMPARE(zobrazene, datumy);
+        QCOMPARE(farma().LabelPocPoh->text(), QStringLiteral("Počet pohybov: %1").arg(datumy.size()));
+        const bool zapnuty = odmietnute.isEmpty();
+        QCOMPARE(farma().CheckBoxDatUdal->isChecked(), zapnuty);
+        QCOMPARE(farma().CheckBoxDatUdal->text(), zapnuty ? QStringLiteral("Filter zapnutý") : QStringLiteral("Filter vypnutý"));
+        if (zapnuty) {
+            QCOMPARE(texty(), QStringList{});
+            return;
+        }
+        auto *pole = farma().findChild<PoleDatumu *>(odmietnute);
+        QVERIFY(!pole->chyba().isEmpty());
+        QCOMPARE(texty(), QStringList{pole->chyba()});
+        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
+        QCOMPARE(QApplication::focusWidget(), pole);
     }
 
     void individualnyRegister()

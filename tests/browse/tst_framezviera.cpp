@@ -3,12 +3,12 @@
 #include "core/MessageService.h"
 #include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
+#include "widgets/PoleDatumu.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +53,12 @@ class TestFrameZviera : public QObject
                                                      pohyby().hodnota(i, QStringLiteral("CisFarmy")).toString(),
                                                      TextHodnoty(pohyby().hodnota(i, QStringLiteral("DatumEvid"))));
         return riadky;
+    }
+
+    // A click on the box itself: the check box is wider than its box and text.
+    static void klikni(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
     }
 
     static void pridajPohyb(TDataModuleHlavny &dm, int farma, int udalost, const QString &datum, const QString &evidencia)
@@ -173,33 +179,79 @@ private slots:
         vyberZviera(kBezMajitela);
         QCheckBox *filter = zviera().CheckBoxDatUdal;
         QCOMPARE(filter->text(), QStringLiteral("Filter vypnutý"));
-        QCOMPARE(zviera().DateTimePickerDo->maximumDate(), QDate::currentDate());
-        zviera().DateTimePickerOd->setDate(QDate(2024, 2, 15));
-        zviera().DateTimePickerDo->setDate(QDate(2024, 3, 31));
+        QCOMPARE(zviera().DateTimePickerDo->maximum(), QDate::currentDate());
+        zviera().DateTimePickerOd->nastavDatum(QDate(2024, 2, 15));
+        zviera().DateTimePickerDo->nastavDatum(QDate(2024, 3, 31));
         QCOMPARE(pohyby().pocet(), 4);
 
-        QTest::mouseClick(filter, Qt::LeftButton);
+        klikni(filter);
         QCOMPARE(filter->text(), QStringLiteral("Zapnutý filter"));
         QCOMPARE(pohyby().pocet(), 2);
         // The pickers alone do not filter again; the type filter keeps the dates taken.
-        zviera().DateTimePickerOd->setDate(QDate(2024, 1, 1));
+        zviera().DateTimePickerOd->nastavDatum(QDate(2024, 1, 1));
         QCOMPARE(pohyby().pocet(), 2);
         zviera().RadioGroupTypPohybu->polozka(1)->click();
         QCOMPARE(pohyby().pocet(), 2);
 
-        QTest::mouseClick(filter, Qt::LeftButton);
+        klikni(filter);
         QCOMPARE(filter->text(), QStringLiteral("Vypnutý filter"));
         QCOMPARE(pohyby().pocet(), 3);
 
         // Showing the animal again resets every filter.
-        QTest::mouseClick(filter, Qt::LeftButton);
+        klikni(filter);
         vyberZviera(kSMajitelom);
         vyberZviera(kBezMajitela);
         QCOMPARE(pohyby().pocet(), 4);
         QCOMPARE(zviera().RadioGroupTypPohybu->ItemIndex(), 0);
         QVERIFY(!filter->isChecked());
         QCOMPARE(filter->text(), QStringLiteral("Filter vypnutý"));
-        QCOMPARE(zviera().DateTimePickerOd->date(), QDate::currentDate());
+        QCOMPARE(zviera().DateTimePickerOd->datum(), QDate::currentDate());
+    }
+
+    void filterDatumuPisanim_data()
+    {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("po");
+        QTest::addColumn<QString>("odmietnute");
+        QTest::addColumn<int>("pocet");
+        QTest::newRow("číslice") << "15022024" << "31032024" << QString() << 2;
+        QTest::newRow("Od nie je dátum") << "31022024" << QString() << "DateTimePickerOd" << 4;
+        QTest::newRow("Do prázdne") << "15022024" << "" << "DateTimePickerDo" << 4;
+    }
+    // A field that refuses its text keeps the filter off, says why and keeps the focus.
+    void filterDatumuPisanim()
+    {
+        QFETCH(QString, od);
+        QFETCH(QString, po);
+        QFETCH(QString, odmietnute);
+        QFETCH(int, pocet);
+        m_hlavny->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_hlavny.get()));
+        vyberZviera(kBezMajitela);
+        const auto napis = [](PoleDatumu *pole, const QString &text) {
+            pole->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pole, Qt::Key_Backspace);
+            QTest::keyClicks(pole, text);
+        };
+        napis(zviera().DateTimePickerOd, od);
+        if (!po.isNull())
+            napis(zviera().DateTimePickerDo, po);
+        klikni(zviera().CheckBoxDatUdal);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(pohyby().pocet(), pocet);
+        const bool zapnuty = odmietnute.isEmpty();
+        QCOMPARE(zviera().CheckBoxDatUdal->isChecked(), zapnuty);
+        QCOMPARE(zviera().CheckBoxDatUdal->text(), zapnuty ? QStringLiteral("Zapnutý filter") : QStringLiteral("Vypnutý filter"));
+        if (zapnuty) {
+            QVERIFY(MessageService::zobrazene().isEmpty());
+            return;
+        }
+        auto *pole = zviera().findChild<PoleDatumu *>(odmietnute);
+        QVERIFY(!pole->chyba().isEmpty());
+        QCOMPARE(MessageService::zobrazene().size(), 1);
+        QCOMPARE(MessageService::zobrazene().first().text, pole->chyba());
+        QCOMPARE(QApplication::focusWidget(), pole);
     }
 
     void majitelLenPreZvieraBezMajitela_data()

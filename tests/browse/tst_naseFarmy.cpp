@@ -1,17 +1,17 @@
 #include "app/Okna.h"
-#include "browse/DetailyFarmy.h"
 #include "browse/TFormHlavny.h"
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFrameFarma.h"
 #include "browse/TFrameZviera.h"
+#include "browse/VstupyFarmy.h"
 #include "core/MessageService.h"
 #include "core/Zaznamy.h"
 #include "support/HlavneOkno.h"
 #include "support/TestDatabaza.h"
+#include "widgets/PoleDatumu.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +34,12 @@ QString celyRiadok(TDataModuleHlavny &dm, int farmaId)
                                 .arg(farmaId));
 }
 
-void opustPole(QWidget *pole)
+// The user tabs into a date field and types over what it holds.
+void napisDatum(PoleDatumu *pole, const QString &text)
 {
-    QFocusEvent odchod(QEvent::FocusOut);
-    QApplication::sendEvent(pole, &odchod);
+    pole->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pole, Qt::Key_Backspace);
+    QTest::keyClicks(pole, text);
 }
 
 QStringList texty()
@@ -64,6 +66,14 @@ class TestNaseFarmy : public QObject
         QVERIFY(m_okno->ZobrazZoznamFariem(TFormNaseFarmy::RezimUpravy));
         for (int i = 0; i < riadok; ++i)
             QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi), Qt::LeftButton);
+    }
+
+    // Typing and leaving fields need the window to have the keyboard.
+    bool zobrazAktivne()
+    {
+        m_okno->show();
+        m_okno->activateWindow();
+        return QTest::qWaitForWindowActive(m_okno.get());
     }
 
 private slots:
@@ -152,12 +162,12 @@ private slots:
         QCOMPARE(m_okno->DBGridNFarmy->model()->rowCount(), 2);
         QCOMPARE(m_okno->DBGridNFarmy->model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Názov farmy")));
         QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("S45218"));
-        QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("          "));
+        QVERIFY(m_okno->EditDatNar->jePrazdne());
         QVERIFY(!m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Prvy)->isEnabled());
 
         QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Posledny), Qt::LeftButton);
         QCOMPARE(m_okno->DBTextCisFarmy->text(), QStringLiteral("B00412"));
-        QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("17.04.1968"));
+        QCOMPARE(m_okno->EditDatNar->datum(), QDate(1968, 4, 17));
         QCOMPARE(m_okno->DatumNarodeniaDrzitela, QDate(1968, 4, 17));
         QVERIFY(!m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi)->isEnabled());
         QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Predosly), Qt::LeftButton);
@@ -193,44 +203,61 @@ private slots:
     {
         QTest::addColumn<QString>("zadany");
         QTest::addColumn<QString>("ulozeny");
-        QTest::addColumn<QString>("zobrazeny");
-        QTest::newRow("nezmeneny") << QStringLiteral("17.04.1968") << QStringLiteral("1968-04-17")
-                                   << QStringLiteral("17.04.1968");
-        QTest::newRow("novy") << QStringLiteral("5.3.1970") << QStringLiteral("1970-03-05") << QStringLiteral("05.03.1970");
-        QTest::newRow("prazdny") << QStringLiteral("   ") << QStringLiteral("1899-12-30") << QStringLiteral("          ");
+        QTest::addColumn<QDate>("zobrazeny");
+        QTest::newRow("nezmenený") << QString() << QStringLiteral("1968-04-17") << QDate(1968, 4, 17);
+        QTest::newRow("nový") << QStringLiteral("5.3.1970") << QStringLiteral("1970-03-05") << QDate(1970, 3, 5);
+        QTest::newRow("prázdny") << QString("") << QStringLiteral("1899-12-30") << QDate();
     }
 
     void datumNarodeniaDrzitela()
     {
         QFETCH(QString, zadany);
         QFETCH(QString, ulozeny);
-        QFETCH(QString, zobrazeny);
+        QFETCH(QDate, zobrazeny);
         upravujRiadok(1);
-        if (m_okno->EditDatNar->text() != zadany) {
-            m_okno->EditDatNar->setText(zadany);
-            opustPole(m_okno->EditDatNar);
+        QVERIFY(zobrazAktivne());
+        if (!zadany.isNull()) {
+            napisDatum(m_okno->EditDatNar, zadany);
+            QTest::keyClick(m_okno->EditDatNar, Qt::Key_Tab);
         }
         QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(texty(), QStringList{QStringLiteral("Zmeny boli uložené.")});
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT DDatNar FROM FarlLic WHERE Farma_ID=7")), ulozeny);
         QTest::mouseClick(m_okno->DBNavigatorNFarmy->tlacidlo(NavigatorDat::Dalsi), Qt::LeftButton);
-        QCOMPARE(m_okno->EditDatNar->text(), zobrazeny);
+        QCOMPARE(m_okno->EditDatNar->datum(), zobrazeny);
+        QCOMPARE(m_okno->EditDatNar->jePrazdne(), !zobrazeny.isValid());
+    }
+
+    void zlyDatumNarodeniaSaOdmietne_data()
+    {
+        QTest::addColumn<bool>("opusteny");
+        QTest::addColumn<int>("sprav");
+        // Refused on leaving, and again by the save.
+        QTest::newRow("pole opustené") << true << 2;
+        QTest::newRow("uloženie priamo z poľa") << false << 1;
     }
 
     void zlyDatumNarodeniaSaOdmietne()
     {
+        QFETCH(bool, opusteny);
+        QFETCH(int, sprav);
         const QString povodny = celyRiadok(dm(), 7);
         upravujRiadok(1);
+        QVERIFY(zobrazAktivne());
         m_okno->pole(QStringLiteral("DMeno"))->setText(QStringLiteral("Pavol"));
-        m_okno->EditDatNar->setText(QStringLiteral("31.02.1970"));
-        opustPole(m_okno->EditDatNar);
-        QCOMPARE(texty(), QStringList{SpravaZlyDatum});
-        QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
-        QCOMPARE(m_okno->DatumNarodeniaDrzitela, QDate(1968, 4, 17));
-
-        // Saving with the refused date in the field stops at the same message.
+        napisDatum(m_okno->EditDatNar, QStringLiteral("31021970"));
+        if (opusteny)
+            QTest::keyClick(m_okno->EditDatNar, Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QTest::mouseClick(m_okno->BitBtnUloz, Qt::LeftButton);
-        QCOMPARE(texty(), (QStringList{SpravaZlyDatum, SpravaZlyDatum}));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(texty(), QStringList(sprav, VstupyFarmy::SpravaZlyDatum));
+        for (const Sprava &sprava : MessageService::zobrazene())
+            QCOMPARE(sprava.ikona, QMessageBox::Critical);
+        QCOMPARE(QApplication::focusWidget(), m_okno->EditDatNar);
+        QCOMPARE(m_okno->DatumNarodeniaDrzitela, QDate(1968, 4, 17));
         QCOMPARE(celyRiadok(dm(), 7), povodny);
         QCOMPARE(m_okno->EditDatNar->text(), QStringLiteral("31.02.1970"));
     }
