@@ -87,27 +87,4 @@ const QString ADOQueryMajitelSql = riadky({
 const QString ADOQueryDruhProdFSql = riadky({QStringLiteral("SELECT *, CONCAT(kod,' - ',popis) AS kodpopis"),
                                              QStringLiteral("FROM DruhProd")});
 
-const QStringList StlpceUdajovFarmy{
-    QStringLiteral("Nazov"),      QStringLiteral("Ulica"),       QStringLiteral("Obec"),      QStringLiteral("PCislo"),
-    QStringLiteral("PSC"),        QStringLiteral("DFirma"),      QStringLiteral("DrICO"),     QStringLiteral("DTitulPred"),
-    QStringLiteral("DMeno"),      QStringLiteral("DPriezvisko"), QStringLiteral("DTiltulZa"), QStringLiteral("DUlica"),
-    QStringLiteral("DObec"),      QStringLiteral("DPCislo"),     QStringLiteral("DPSC"),      QStringLiteral("DTelefon"),
-    QStringLiteral("DFax"),       QStringLiteral("DEmail"),
-};
-
-SqlPrikaz UlozenieFarLic(const UdajeFarmy &udaje)
-{
-    SqlPrikaz prikaz(QStringLiteral(
-        "UPDATE FarlLic SET Nazov = :Nazov, Ulica = :Ulica, Obec  = :Obec, PCislo = :PCislo, PSC = :PSC, "
-        "DFirma = :DFirma, DrICO = :DrICO, DTitulPred = :DTitulPred, DMeno = :DMeno, DPriezvisko = :DPriezvisko, "
-        "DTiltulZa = :DTiltulZa, DDatNar = :DDatNar, DUlica = :DUlica, DObec = :DObec, DPCislo = :DPCislo, "
-        "DPSC = :DPSC, DTelefon = :DTelefon, DFax = :DFax, DEmail = :DEmail WHERE farma_id = :Farma_ID"));
-    for (auto it = udaje.texty.constBegin(); it != udaje.texty.constEnd(); ++it)
-        prikaz.nastav(it.key(), it.value());
-    // The zero date stands for no date and is stored as that date.
-    prikaz.nastav(QStringLiteral("DDatNar"), udaje.datumNarodenia.isValid() ? udaje.datumNarodenia : PrazdnyDatum());
-    prikaz.nastav(QStringLiteral("Farma_ID"), udaje.farmaId);
-    return prikaz;
-}
-
 } // namespace DotazyFarmy

@@ -51,17 +51,4 @@ extern const QString ADOQueryTabStatSql;
 extern const QString ADOQueryMajitelSql;
 extern const QString ADOQueryDruhProdFSql;
 
-// The basic data as the edits hold them: FarlLic column name -> text.
-struct UdajeFarmy
-{
-    int farmaId = 0;
-    QHash<QString, QString> texty;
-    QDate datumNarodenia = PrazdnyDatum();
-};
-// The FarlLic text columns that the basic-data tab edits, in the order the update writes them.
-extern const QStringList StlpceUdajovFarmy;
-// A column of StlpceUdajovFarmy without a text leaves its parameter empty, which
-// SqlPrikaz::vysledok reports as SqlChyba.
-SqlPrikaz UlozenieFarLic(const UdajeFarmy &udaje);
-
 } // namespace DotazyFarmy

@@ -300,12 +300,12 @@ void TFormNaseFarmy::BitBtnUlozClick()
     try {
         Transakcia transakcia(m_dm);
         m_dm.vykonaj(PrikazUlozDetailyFarmy(detaily()));
-        MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
         return;
     }
+    MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);
     znovuOtvor(0);
 }
 

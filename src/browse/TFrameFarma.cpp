@@ -267,13 +267,13 @@ bool TFrameFarma::EditDatNarExit()
     return true;
 }
 
-DotazyFarmy::UdajeFarmy TFrameFarma::udajeZEditov() const
+DetailyFarmy TFrameFarma::udajeZEditov() const
 {
-    DotazyFarmy::UdajeFarmy udaje;
-    udaje.farmaId = m_farLic.value(QStringLiteral("Farma_ID")).toInt();
+    DetailyFarmy udaje;
+    udaje.Farma_ID = m_farLic.value(QStringLiteral("Farma_ID")).toInt();
     for (const auto &[pole, stlpec] : m_dbEdity)
         udaje.texty.insert(stlpec, pole->text());
-    udaje.datumNarodenia = m_datumNarodenia;
+    udaje.DDatNar = m_datumNarodenia;
     return udaje;
 }
 
@@ -284,13 +284,13 @@ void TFrameFarma::BitBtnUlozClick()
         return;
     try {
         Transakcia transakcia(m_dm);
-        m_dm.vykonaj(DotazyFarmy::UlozenieFarLic(udajeZEditov()));
-        MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);
+        m_dm.vykonaj(PrikazUlozDetailyFarmy(udajeZEditov()));
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
         return;
     }
+    MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);
     try {
         otvorFarLic(m_cisFarmy);
     } catch (const SqlChyba &chyba) {

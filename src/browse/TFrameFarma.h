@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/DetailyFarmy.h"
 #include "browse/DotazyFarmy.h"
 #include "browse/VystupFarmy.h"
 #include "reports/TDataModuleZostavy.h"
@@ -166,7 +167,7 @@ private:
 
     void otvorFarLic(const QString &cisFarmy);
     void zobrazUdajeFarmy();
-    DotazyFarmy::UdajeFarmy udajeZEditov() const;
+    DetailyFarmy udajeZEditov() const;
     void otvorZvierata();
     void otvorPohyby();
     void otvorRegister();

@@ -266,8 +266,13 @@ private slots:
         vyberFarmu(m_farmaA);
         farma().DBEditNazov->setText(QStringLiteral("Salaš U Jano'vcov"));
         farma().DBEditMeno->setText(QStringLiteral("Ján"));
+        // The holder is told of the save once it is committed.
+        QString transakciaPriSprave;
+        MessageService::nastavSledovanie(
+            [&](const Sprava &) { transakciaPriSprave = jednaHodnota(dm(), QStringLiteral("SELECT @@in_transaction")); });
         QTest::mouseClick(farma().BitBtnUloz, Qt::LeftButton);
 
+        QCOMPARE(transakciaPriSprave, QStringLiteral("0"));
         QCOMPARE(MessageService::zobrazene().size(), 1);
         QCOMPARE(MessageService::zobrazene().first().text, QStringLiteral("Zmeny boli uložené."));
         QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Information);
