@@ -645,6 +645,7 @@ private slots:
         okno.BitBtnUloz->setFocus();
         stlac(Qt::Key_Return);
         QCOMPARE(texty(), QStringList{QStringLiteral("Prísun bol vložený.")});
+        MessageService::nastavSledovanie({});
         QCOMPARE(transakciaPriSprave, QStringLiteral("0"));
         QCOMPARE(pocet(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE JCCEHZ='000000000321' AND Farma_ID=3")), 1);
     }

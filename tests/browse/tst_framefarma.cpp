@@ -272,6 +272,7 @@ private slots:
             [&](const Sprava &) { transakciaPriSprave = jednaHodnota(dm(), QStringLiteral("SELECT @@in_transaction")); });
         QTest::mouseClick(farma().BitBtnUloz, Qt::LeftButton);
 
+        MessageService::nastavSledovanie({});
         QCOMPARE(transakciaPriSprave, QStringLiteral("0"));
         QCOMPARE(MessageService::zobrazene().size(), 1);
         QCOMPARE(MessageService::zobrazene().first().text, QStringLiteral("Zmeny boli uložené."));

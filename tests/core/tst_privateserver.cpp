@@ -1,14 +1,41 @@
+#include "core/Cesty.h"
 #include "core/DatabaseCreator.h"
 #include "core/MessageService.h"
 #include "core/PrivateServer.h"
+#include "core/ProcesyServera.h"
+#include "core/ProcessRunner.h"
 #include "core/TDataModuleHlavny.h"
+#include "core/UcetDatabazy.h"
 #include "support/TestDatabaza.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Modes of everything under the folder that anyone but the owner may use.
+QStringList pristupneInym(const QString &priecinok)
+{
+    QStringList najdene;
+    QDirIterator it(priecinok, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList cesty{priecinok};
+    while (it.hasNext())
+        cesty << it.next();
+    const auto ine = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                     | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &cesta : std::as_const(cesty))
+        if (QFileInfo(cesta).permissions() & ine)
+            najdene << cesta;
+    return najdene;
+}
+
+} // namespace
 
 // The program's own server, in data folders of this test only.
 class TestPrivateServer : public QObject
@@ -135,12 +162,126 @@ private slots:
         QVERIFY(!server.bezi());
     }
 
-    void dlhaCestaSocketu()
+    // Only the owner reaches the server and its files: folders and files are the owner's alone
+    // (the socket too, also when a long path moves it to the temporary folder), and no
+    // statement reads or writes a file of the server's choosing.
+    void lenVlastnikMaPristup_data()
     {
-        const QString dlhy = m_koren.filePath(QString(120, u'd'));
-        PrivateServer server(dlhy);
-        QVERIFY(server.adresa().socket.size() < 107);
-        QVERIFY(server.adresa().socket.startsWith(QDir::tempPath()));
+        QTest::addColumn<QString>("priecinok");
+        QTest::newRow("socket v priečinku druhu") << QStringLiteral("kratky");
+        QTest::newRow("socket v dočasnom priečinku") << QString(120, u'd');
+    }
+    void lenVlastnikMaPristup()
+    {
+        QFETCH(QString, priecinok);
+        PrivateServer server(m_koren.filePath(priecinok));
+        const QString socket = server.adresa().socket;
+        QVERIFY(QFile::encodeName(socket).size() < 108);
+        QCOMPARE(QFileInfo(socket).absolutePath() == server.priecinok(), priecinok.size() < 100);
+        QVERIFY(server.spusti());
+        QVERIFY(server.bezi());
+
+        QCOMPARE(pristupneInym(server.priecinok()), QStringList());
+        QCOMPARE(pristupneInym(QFileInfo(socket).absolutePath()).value(0), QFileInfo(socket).absolutePath() == server.priecinok()
+                     ? QString() : QStringLiteral("%1").arg(socket));  // a socket's own mode means nothing behind a closed folder
+        QVERIFY(!(QFileInfo(QFileInfo(socket).absolutePath()).permissions() & (QFileDevice::ExeOther | QFileDevice::ExeGroup)));
+
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("pristup"));
+        {
+            db.setHostName(QStringLiteral("localhost"));
+            db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(socket));
+            db.setUserName(UcetDatabazy::meno());
+            db.setPassword(UcetDatabazy::heslo());
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT @@secure_file_priv, LOAD_FILE('/etc/passwd') IS NULL, "
+                                          "(SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE='FILE')")));
+            QVERIFY(q.next());
+            QCOMPARE(QDir::cleanPath(q.value(0).toString()), server.priecinokSuborov());
+            QCOMPARE(q.value(1).toInt(), 1);
+            QCOMPARE(q.value(2).toInt(), 0);
+            const QString vystup = server.priecinokSuborov() + QStringLiteral("/vystup.txt");
+            QVERIFY(!q.exec(QStringLiteral("SELECT 'x' INTO OUTFILE '%1'").arg(vystup)));
+            QVERIFY(!QFile::exists(vystup));
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("pristup"));
+        server.zastav();
+        QVERIFY(!server.bezi());
+        QVERIFY(ProcesyServera::naPriecinku(server.datovyPriecinok()).isEmpty());
+    }
+
+    void chybajuciSuborProgramu()
+    {
+        QTemporaryDir zdielane;
+        QVERIFY(QDir().mkpath(zdielane.filePath(QStringLiteral("db"))));
+        for (const QString &subor : QDir(Cesty::zdielaneSubory() + QStringLiteral("/db")).entryList(QDir::Files))
+            if (subor != QLatin1String("schema.sql"))
+                QVERIFY(QFile::copy(Cesty::zdielaneSubory() + QStringLiteral("/db/") + subor, zdielane.filePath(QStringLiteral("db/")) + subor));
+        const QByteArray povodne = qgetenv("ZOLVAN_SHARE_DIR");
+        qputenv("ZOLVAN_SHARE_DIR", QFile::encodeName(zdielane.path()));
+        const QByteArray koren = qgetenv("ZOLVAN_DATA_ROOT");
+        qputenv("ZOLVAN_DATA_ROOT", QFile::encodeName(m_koren.filePath(QStringLiteral("bezschemy"))));
+        auto dm = modul(QStringLiteral("2"));
+        qputenv("ZOLVAN_DATA_ROOT", koren);
+        try {
+            dm->otvorSpojenie();
+            QFAIL("the start must fail");
+        } catch (const ServerChyba &chyba) {
+            QVERIFY2(chyba.text().contains(zdielane.filePath(QStringLiteral("db/schema.sql")) + QStringLiteral(" chýba")),
+                     qPrintable(chyba.text()));
+        }
+        qputenv("ZOLVAN_SHARE_DIR", povodne);
+        // The server this start started is stopped again.
+        PrivateServer server(m_koren.filePath(QStringLiteral("bezschemy/DaviroRo")));
+        QVERIFY(!server.bezi());
+        QVERIFY(ProcesyServera::naPriecinku(server.datovyPriecinok()).isEmpty());
+    }
+
+    // Neither the program's tools nor its server carry the password on their command lines:
+    // the client reads it from an option file only the owner can read.
+    void hesloNieJeNaPrikazovomRiadku()
+    {
+        QList<SpustenyProces> spustene;
+        QStringList volbyKlienta;
+        ProcessRunner::nastavPozorovatela([&](const SpustenyProces &p) {
+            spustene << p;
+            for (const QString &a : p.argumenty)
+                if (a.startsWith(QLatin1String("--defaults-file=")))
+                    volbyKlienta << QStringLiteral("%1 %2").arg(QFileInfo(a.mid(16)).permissions(), 0, 16).arg(a.mid(16));
+        });
+        const QByteArray koren = qgetenv("ZOLVAN_DATA_ROOT");
+        qputenv("ZOLVAN_DATA_ROOT", QFile::encodeName(m_koren.filePath(QStringLiteral("heslo"))));
+        auto dm = modul(QStringLiteral("2"));
+        qputenv("ZOLVAN_DATA_ROOT", koren);
+        dm->otvorSpojenie();
+        // The same server named in the configuration: the creation of a database goes through the client.
+        DatabaseCreator::zalozZnova(dm->adresa(), QStringLiteral("heslo_test"), false);
+        dm->vykonaj(QStringLiteral("DROP DATABASE heslo_test"));
+        ProcessRunner::nastavPozorovatela({});
+
+        QStringList programy;
+        for (const SpustenyProces &p : std::as_const(spustene)) {
+            programy << p.program;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.pid));
+            const QString naProcese = cmdline.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(cmdline.readAll()) : QString();
+            for (const QString &text : {p.argumenty.join(u' '), naProcese}) {
+                QVERIFY2(!text.contains(UcetDatabazy::heslo()), qPrintable(text));
+                QVERIFY2(!text.contains(QLatin1String("password"), Qt::CaseInsensitive), qPrintable(text));
+            }
+        }
+        programy.removeDuplicates();
+        QCOMPARE(programy, (QStringList{"mariadb-install-db", "mariadbd", "mariadb"}));
+        QVERIFY(!volbyKlienta.isEmpty());
+        for (const QString &volby : std::as_const(volbyKlienta))
+            QVERIFY2(volby.startsWith(QStringLiteral("%1 ").arg(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                                   | QFileDevice::WriteUser, 0, 16)), qPrintable(volby));
+        PrivateServer server(m_koren.filePath(QStringLiteral("heslo/DaviroRo")));
+        QCOMPARE(QFileInfo(server.suborVolieb()).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        dm->zatvor();
+        QVERIFY(!server.bezi());
     }
 };
 

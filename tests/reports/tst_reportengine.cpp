@@ -304,6 +304,26 @@ private slots:
                                     << zviera << "zostava.pdf" << false << QStringList{"ReportZvierata", "NeznamePole"};
         QTest::newRow("chyba databázy") << QString() << "ReportZvierata" << "SELECT * FROM neznama_tabulka" << "zostava.pdf"
                                         << false << QStringList{"neznama_tabulka"};
+        // Refused as soon as the reader gets there, whatever follows.
+        QTest::newRow("hlboké vnorenie") << QStringLiteral("<projekt>") + QStringLiteral("<a>").repeated(300000)
+                                         << "ReportZvierata" << zviera << "zostava.pdf" << true
+                                         << QStringList{"{projekt}", "riadok 1, stĺpec ", "vnorené"};
+        QTest::newRow("priveľa prvkov") << QStringLiteral("<projekt>\n") + QStringLiteral("<b/>\n").repeated(200000)
+                                        << "ReportZvierata" << zviera << "zostava.pdf" << true
+                                        << QStringList{"{projekt}", "prvkov", "stĺpec "};
+        const QString sirka = QStringLiteral(
+            "<projekt><zostava meno=\"ReportZvierata\" %1><tabulka spojenie=\"RvDataSetConnectionZvierata\">"
+            "<stlpec pole=\"ZVStat\" titulok=\"Štát\" %2/></tabulka></zostava></projekt>");
+        for (const char *hodnota : {"nan", "inf", "-inf", "1e300", "0", "-5", "desať"}) {
+            const QString atribut = QStringLiteral("sirka=\"%1\"").arg(QString::fromUtf8(hodnota));
+            QTest::addRow("šírka %s", hodnota) << sirka.arg(QString(), atribut) << "ReportZvierata" << zviera << "zostava.pdf"
+                                               << true << QStringList{"{projekt}", atribut};
+        }
+        for (const char *hodnota : {"NaN", "INF", "1e300", "500"}) {
+            const QString atribut = QStringLiteral("pismo=\"%1\"").arg(QString::fromUtf8(hodnota));
+            QTest::addRow("písmo %s", hodnota) << sirka.arg(atribut, QString()) << "ReportZvierata" << zviera << "zostava.pdf"
+                                               << true << QStringList{"{projekt}", atribut};
+        }
         QTest::newRow("pdf sa nedá zapísať") << jednoPole.arg("RvDataSetConnectionZvierata", "ZVStat") << "ReportZvierata"
                                              << zviera << "chyba/zostava.pdf" << false << QStringList{"{pdf}"};
     }
