@@ -13,6 +13,7 @@
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/OdchodZPola.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -56,15 +57,6 @@ private:
     bool &m_bezi;
     bool m_volna;
 };
-
-bool jeOdchodZPola(const QEvent *udalost)
-{
-    if (udalost->type() != QEvent::FocusOut && udalost->type() != QEvent::FocusIn)
-        return false;
-    // A drop-down list or a message box taking the focus for a moment is not leaving the field.
-    const Qt::FocusReason dovod = static_cast<const QFocusEvent *>(udalost)->reason();
-    return dovod != Qt::PopupFocusReason && dovod != Qt::ActiveWindowFocusReason;
-}
 
 } // namespace
 
@@ -169,7 +161,7 @@ bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (jeOdchodZPola(udalost) && !qobject_cast<PoleDatumu *>(objekt)) {
+        if (JeZmenaFokusuPola(udalost) && !qobject_cast<PoleDatumu *>(objekt)) {
             const Obsluha obsluha(m_obsluhaBezi);
             if (obsluha.volna() && udalost->type() == QEvent::FocusOut)
                 obsluzOdchod(objekt);

@@ -7,8 +7,10 @@
 #include "core/CisloZvierata.h"
 #include "core/Formaty.h"
 #include "core/MessageService.h"
+#include "core/RokNarodenia.h"
 #include "core/TDataModuleHlavny.h"
 #include "reports/ReportEngine.h"
+#include "widgets/OdchodZPola.h"
 #include "widgets/PoleDatumu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
@@ -67,15 +69,6 @@ std::optional<QVariant> prvaZacinajuca(QSqlQuery dotaz, const QString &pole, con
         if (dotaz.value(pole).toString().startsWith(zaciatok))
             return dotaz.value(vysledok);
     return std::nullopt;
-}
-
-// A focus change away from a field inside the window (a message box or another window is no exit).
-bool jeOdchod(const QEvent *udalost)
-{
-    if (udalost->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason dovod = static_cast<const QFocusEvent *>(udalost)->reason();
-    return dovod != Qt::ActiveWindowFocusReason && dovod != Qt::PopupFocusReason;
 }
 
 QString textPolozky(const SkupinaPrepinacov *skupina)
@@ -178,7 +171,7 @@ void TFrameFarma::pripojUdalosti()
 
 bool TFrameFarma::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    if (jeOdchod(udalost)) {
+    if (JeOdchodZPola(udalost)) {
         if (objekt == EditRok)
             EditRokExit();
         else if (objekt == EditStatZvierata)
@@ -336,14 +329,14 @@ void TFrameFarma::RadioGroupVyberPohlavieClick()
 
 void TFrameFarma::EditRokExit()
 {
-    const VstupyFarmy::RokNarodenia rok = VstupyFarmy::VyhodnotRokNarodenia(EditRok->text(), QDate::currentDate());
+    const RokNarodenia rok = VyhodnotRokNarodenia(EditRok->text(), QDate::currentDate());
     EditRok->setText(rok.text);
-    if (rok.stav == VstupyFarmy::RokNarodenia::Nespravny) {
-        MessageService::varovanie(QStringLiteral("Zadaný ročník narodenia je nesprávny "), {}, this);
+    if (rok.stav == RokNarodenia::Nespravny) {
+        MessageService::varovanie(SpravaZlyRokNarodenia, {}, this);
         EditRok->setFocus();
     } else {
         m_filterZvierat.rokNar = rok.rok;
-        m_filterZvierat.vyberRokNar = rok.stav == VstupyFarmy::RokNarodenia::Platny;
+        m_filterZvierat.vyberRokNar = rok.stav == RokNarodenia::Platny;
         zmenFilter(ADOQueryZvierata, [this] { otvorZvierata(); });
         DBGridZoznam->setFocus();
     }

@@ -10,18 +10,6 @@ class QWidget;
 // as the windows use it.
 namespace VstupyFarmy {
 
-// The birth-year filter. A two-digit entry is widened to a four-digit year: to the current
-// century when it is not above the current year's last two digits, else to the previous one.
-// Accepted are the years from twenty years back up to the current year.
-struct RokNarodenia
-{
-    enum Stav { Prazdny, Nespravny, Platny };
-    Stav stav = Prazdny;
-    QString text;  // the entry as the edit shows it afterwards (widened when it had two digits)
-    int rok = 0;
-};
-RokNarodenia VyhodnotRokNarodenia(const QString &text, const QDate &dnes);
-
 // Whether a date field accepts its text. If not, shows why as the field does when it is left
 // and puts the focus back there: for a click that leaves the focus in the field.
 bool DatumPrijaty(PoleDatumu &pole);

@@ -1,7 +1,7 @@
 // The farm view's statements and input rules, and the individual register, against real rows.
 #include "browse/DetailyFarmy.h"
 #include "browse/DotazyFarmy.h"
-#include "browse/VstupyFarmy.h"
+#include "core/RokNarodenia.h"
 #include "reports/TDataModuleZostavy.h"
 #include "support/TestDatabaza.h"
 
@@ -9,7 +9,6 @@
 #include <QTest>
 
 using TestDatabaza::jednaHodnota;
-using VstupyFarmy::RokNarodenia;
 
 namespace {
 
@@ -168,7 +167,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QDate, dnes);
-        const RokNarodenia rok = VstupyFarmy::VyhodnotRokNarodenia(text, dnes);
+        const RokNarodenia rok = VyhodnotRokNarodenia(text, dnes);
         QTEST(int(rok.stav), "stav");
         QTEST(rok.text, "vEdite");
         QTEST(rok.rok, "rok");
