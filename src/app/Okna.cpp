@@ -5,11 +5,16 @@
 #include "browse/TFormNaseFarmy.h"
 #include "browse/TFormSFarmy.h"
 #include "core/MessageService.h"
+#include "owners/TFormMajitelia.h"
+#include "owners/TFormZvieraMajitel.h"
 
+#include <QAction>
 #include <QTreeWidget>
 
 Okna::Okna(TDataModuleHlavny &dm)
     : hlavny(std::make_unique<TFormHlavny>(dm, aktualnaFarma, zmenaRegistra)),
+      majitelia(std::make_unique<TFormMajitelia>(dm)),
+      zvieraMajitel(std::make_unique<TFormZvieraMajitel>(dm, hlavny.get())),
       naseFarmy(std::make_unique<TFormNaseFarmy>(dm, aktualnaFarma, hlavny.get())),
       sFarmy(std::make_unique<TFormSFarmy>(dm)),
       novyPrisun(std::make_unique<TFormNovyPrisun>(dm, aktualnaFarma, zmenaRegistra, *sFarmy, hlavny.get()))
@@ -30,6 +35,23 @@ void Okna::pripojPrikazy()
         novyPrisun->AktualnaFarmaId = aktualnaFarma.AktualnaFarmaId();
         novyPrisun->exec();
     });
+    h->pripojPrikaz(QStringLiteral("M&ajitelia"), [this, h] { majitelia->Udrzuj(h); });
+    pripojPriradenieMajitela();
+}
+
+void Okna::pripojPriradenieMajitela()
+{
+    TFormHlavny *h = hlavny.get();
+    const QString popis = QStringLiteral("&Priradenie majiteľa zvieratám");
+    h->pripojPrikaz(popis, [this] {
+        zvieraMajitel->AktualnaFarmaId = aktualnaFarma.AktualnaFarmaId();
+        zvieraMajitel->exec();
+    });
+    QAction *priradenie = h->akcia(popis);
+    // Known once the main window is shown, and again whenever the owners window closes.
+    priradenie->setEnabled(false);
+    QObject::connect(h, &TFormHlavny::majiteliaNacitani, priradenie, &QAction::setEnabled);
+    QObject::connect(majitelia.get(), &TFormMajitelia::zatvorene, priradenie, &QAction::setEnabled);
 }
 
 void Okna::otvorNaseFarmy(int rezim)

@@ -6,6 +6,8 @@
 
 class TDataModuleHlavny;
 class TFormHlavny;
+class TFormMajitelia;
+class TFormZvieraMajitel;
 class TFormNaseFarmy;
 class TFormSFarmy;
 class TFormNovyPrisun;
@@ -22,6 +24,8 @@ public:
     ZmenaRegistra zmenaRegistra;
 
     std::unique_ptr<TFormHlavny> hlavny;
+    std::unique_ptr<TFormMajitelia> majitelia;  // also the owner picker (VyberMajitela) of other windows
+    std::unique_ptr<TFormZvieraMajitel> zvieraMajitel;
     std::unique_ptr<TFormNaseFarmy> naseFarmy;
     std::unique_ptr<TFormSFarmy> sFarmy;  // also the farm picker (VyberFarmy) of other windows
     std::unique_ptr<TFormNovyPrisun> novyPrisun;
@@ -31,4 +35,6 @@ private:
     // "&Výber farmy" and "&Moje farmy": the own-farms window in its two modes (the editing
     // mode always has farms to show).
     void otvorNaseFarmy(int rezim);
+    // "&Priradenie majiteľa zvieratám" is offered while owners exist.
+    void pripojPriradenieMajitela();
 };

@@ -345,6 +345,7 @@ void TFormHlavny::FormShow()
                                        QStringLiteral(" Počiatočné parametre aplikácie"), this);
         }
         LabelDatum->setText(QStringLiteral("Dátum : ") + Formaty::naObrazovku(QDate::currentDate()));
+        emit majiteliaNacitani(m_dm.dotaz(TDataModuleHlavny::ADOQueryMajitelSql).next());
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(chyba.text(), {}, this);
     }

@@ -80,6 +80,10 @@ public slots:
     void BitBtnHladajClick();
     void KoniecClick();
 
+signals:
+    // FormShow read whether any owner exists: the owner assignment is offered only then.
+    void majiteliaNacitani(bool existujuMajitelia);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
