@@ -75,7 +75,9 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, AktualnaFarma &aktualnaFar
     rozlozenie->addStretch();
 
     auto *spodok = new QHBoxLayout;
-    DBNavigatorNFarmy = new NavigatorDat(this);
+    DBNavigatorNFarmy = new NavigatorDat({NavigatorDat::Prvy, NavigatorDat::Predosly, NavigatorDat::Dalsi,
+                                          NavigatorDat::Posledny, NavigatorDat::Uloz},
+                                         this);
     DBNavigatorNFarmy->setObjectName(QStringLiteral("DBNavigatorNFarmy"));
     BitBtnOK = new QPushButton(QStringLiteral("Ulož výber farmy"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
@@ -317,6 +319,7 @@ void TFormNaseFarmy::DBNavigatorNFarmyClick(NavigatorDat::Tlacidlo tlacidlo)
     case NavigatorDat::Dalsi: prejdiNa(qMin(m_riadok + 1, m_ADOQueryFarLic2->pocet() - 1)); break;
     case NavigatorDat::Posledny: prejdiNa(m_ADOQueryFarLic2->pocet() - 1); break;
     case NavigatorDat::Uloz: ulozRiadok(); break;
+    default: break;
     }
 }
 

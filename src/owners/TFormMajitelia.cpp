@@ -32,7 +32,13 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, QWidget *parent)
     rozlozenie->addWidget(GroupBoxZoznam, 1);
 
     auto *spodok = new QHBoxLayout;
-    DBNavigatorMajitelia = new NavigatorMajitelov(this);
+    DBNavigatorMajitelia = new NavigatorDat({NavigatorDat::Prvy, NavigatorDat::Predosly, NavigatorDat::Dalsi,
+                                             NavigatorDat::Posledny, NavigatorDat::Vloz, NavigatorDat::Vymaz,
+                                             NavigatorDat::Oprav, NavigatorDat::Uloz, NavigatorDat::Zrus,
+                                             NavigatorDat::Obnov},
+                                            this);
+    DBNavigatorMajitelia->nastavNapovedu(NavigatorDat::Dalsi, QStringLiteral("Následujúci záznam"));
+    DBNavigatorMajitelia->nastavNapovedu(NavigatorDat::Uloz, QStringLiteral("Potvrdenie opravy"));
     DBNavigatorMajitelia->setObjectName(QStringLiteral("DBNavigatorMajitelia"));
     BitBtnVyber = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Výber majiteľa"), this);
     BitBtnVyber->setObjectName(QStringLiteral("BitBtnVyber"));
@@ -48,7 +54,7 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, QWidget *parent)
     connect(DBGridZoznamMajitelov, &QTableView::doubleClicked, this, &TFormMajitelia::BitBtnVyberClick);
     connect(DBGridZoznamMajitelov, &MriezkaMajitelov::bunkaZmenena, m_ADOQueryVlastnik, &TabulkaMajitelov::uprav);
     connect(BitBtnVyber, &QPushButton::clicked, this, &TFormMajitelia::BitBtnVyberClick);
-    connect(DBNavigatorMajitelia, &NavigatorMajitelov::stlacene, this, &TFormMajitelia::DBNavigatorMajiteliaClick);
+    connect(DBNavigatorMajitelia, &NavigatorDat::stlacene, this, &TFormMajitelia::DBNavigatorMajiteliaClick);
     connect(m_ADOQueryVlastnik, &TabulkaMajitelov::stavZmeneny, this, &TFormMajitelia::aktualizujNavigator);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_ADOQueryVlastnik, signal, this, &TFormMajitelia::aktualizujNavigator);
@@ -158,30 +164,30 @@ void TFormMajitelia::aktualizujNavigator()
                                      m_ADOQueryVlastnik->upravovanyRiadok() >= 0);
 }
 
-void TFormMajitelia::DBNavigatorMajiteliaClick(NavigatorMajitelov::Tlacidlo tlacidlo)
+void TFormMajitelia::DBNavigatorMajiteliaClick(NavigatorDat::Tlacidlo tlacidlo)
 {
     DBGridZoznamMajitelov->potvrdBunku();
     const int riadok = aktualnyRiadok();
     switch (tlacidlo) {
-    case NavigatorMajitelov::Prvy: prejdiNa(0); break;
-    case NavigatorMajitelov::Predosly: prejdiNa(riadok - 1); break;
-    case NavigatorMajitelov::Dalsi: prejdiNa(riadok + 1); break;
-    case NavigatorMajitelov::Posledny: prejdiNa(m_ADOQueryVlastnik->pocet() - 1); break;
-    case NavigatorMajitelov::Vloz: vlozRiadok(); break;
-    case NavigatorMajitelov::Vymaz: vymazRiadok(); break;
-    case NavigatorMajitelov::Oprav: m_ADOQueryVlastnik->uprav(riadok); break;
-    case NavigatorMajitelov::Potvrd: ulozRiadok(); break;
-    case NavigatorMajitelov::Zrus: {
+    case NavigatorDat::Prvy: prejdiNa(0); break;
+    case NavigatorDat::Predosly: prejdiNa(riadok - 1); break;
+    case NavigatorDat::Dalsi: prejdiNa(riadok + 1); break;
+    case NavigatorDat::Posledny: prejdiNa(m_ADOQueryVlastnik->pocet() - 1); break;
+    case NavigatorDat::Vloz: vlozRiadok(); break;
+    case NavigatorDat::Vymaz: vymazRiadok(); break;
+    case NavigatorDat::Oprav: m_ADOQueryVlastnik->uprav(riadok); break;
+    case NavigatorDat::Uloz: ulozRiadok(); break;
+    case NavigatorDat::Zrus: {
         const QScopedValueRollback<bool> meniRiadky(m_meniRiadky, true);
         m_ADOQueryVlastnik->zrus();
         prejdiNa(qMin(riadok, m_ADOQueryVlastnik->pocet() - 1));
         break;
     }
-    case NavigatorMajitelov::Obnov:
+    case NavigatorDat::Obnov:
         if (ulozRiadok())
             otvor(riadok);
         break;
-    case NavigatorMajitelov::PocetTlacidiel: break;
+    case NavigatorDat::PocetTlacidiel: break;
     }
     aktualizujNavigator();
     DBGridZoznamMajitelov->setFocus();
@@ -241,16 +247,16 @@ bool TFormMajitelia::eventFilter(QObject *objekt, QEvent *udalost)
     if (objekt == DBGridZoznamMajitelov && udalost->type() == QEvent::KeyPress) {
         const auto *klaves = static_cast<QKeyEvent *>(udalost);
         if (klaves->key() == Qt::Key_Insert && klaves->modifiers() == Qt::NoModifier) {
-            DBNavigatorMajiteliaClick(NavigatorMajitelov::Vloz);
+            DBNavigatorMajiteliaClick(NavigatorDat::Vloz);
             return true;
         }
         if (klaves->key() == Qt::Key_Delete && klaves->modifiers() == Qt::ControlModifier) {
-            DBNavigatorMajiteliaClick(NavigatorMajitelov::Vymaz);
+            DBNavigatorMajiteliaClick(NavigatorDat::Vymaz);
             return true;
         }
         if (klaves->key() == Qt::Key_Escape && m_ADOQueryVlastnik->upravovanyRiadok() >= 0
             && !DBGridZoznamMajitelov->upravujeBunku()) {
-            DBNavigatorMajiteliaClick(NavigatorMajitelov::Zrus);
+            DBNavigatorMajiteliaClick(NavigatorDat::Zrus);
             return true;
         }
     }

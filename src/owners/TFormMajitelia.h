@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owners/NavigatorMajitelov.h"
+#include "widgets/NavigatorDat.h"
 #include "widgets/VyberMajitela.h"
 
 #include <QDialog>
@@ -33,13 +33,13 @@ public:
 
     QGroupBox *GroupBoxZoznam = nullptr;
     MriezkaMajitelov *DBGridZoznamMajitelov = nullptr;
-    NavigatorMajitelov *DBNavigatorMajitelia = nullptr;
+    NavigatorDat *DBNavigatorMajitelia = nullptr;
     QPushButton *BitBtnVyber = nullptr;
     TabulkaMajitelov *ADOQueryVlastnik() const { return m_ADOQueryVlastnik; }
 
 public slots:
     void BitBtnVyberClick();
-    void DBNavigatorMajiteliaClick(NavigatorMajitelov::Tlacidlo tlacidlo);
+    void DBNavigatorMajiteliaClick(NavigatorDat::Tlacidlo tlacidlo);
     // A row in editing is posted first; when that fails the window stays open.
     void done(int vysledok) override;
 

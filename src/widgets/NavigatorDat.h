@@ -1,29 +1,35 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
 
 class QPushButton;
 
-// The buttons that move through a window's rows and store the displayed one (a DBNavigator
-// with the buttons first, prior, next, last and post).
+// The buttons that move through a window's rows and change them (a DBNavigator). Each window
+// shows the buttons it offers; the others are not created.
 class NavigatorDat : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Tlacidlo { Prvy, Predosly, Dalsi, Posledny, Uloz };
+    enum Tlacidlo { Prvy, Predosly, Dalsi, Posledny, Vloz, Vymaz, Oprav, Uloz, Zrus, Obnov, PocetTlacidiel };
 
-    explicit NavigatorDat(QWidget *rodic = nullptr);
+    explicit NavigatorDat(const QList<Tlacidlo> &tlacidla, QWidget *rodic = nullptr);
 
+    // Null for a button the window does not offer.
     QPushButton *tlacidlo(Tlacidlo ktore) const { return m_tlacidla.at(ktore); }
-    // Moving is offered where there is somewhere to move, storing while the row is changed.
-    void nastavStav(int riadok, int pocet, bool zmeneny);
+    void nastavNapovedu(Tlacidlo ktore, const QString &napoveda);
+    // Moving is offered where there is somewhere to move; storing and cancelling while the row
+    // is being changed; editing and deleting while there is a row.
+    void nastavStav(int riadok, int pocet, bool upravuje);
 
 signals:
     void stlacene(NavigatorDat::Tlacidlo ktore);
 
 private:
-    std::array<QPushButton *, 5> m_tlacidla{};
+    void povol(Tlacidlo ktore, bool povolene);
+
+    std::array<QPushButton *, PocetTlacidiel> m_tlacidla{};
 };

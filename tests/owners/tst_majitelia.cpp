@@ -72,7 +72,7 @@ class TestMajitelia : public QObject
 
     int pocetMajitelov() { return jednaHodnota(dm(), QStringLiteral("SELECT COUNT(*) FROM vlastnik")).toInt(); }
 
-    void stlac(NavigatorMajitelov::Tlacidlo tlacidlo)
+    void stlac(NavigatorDat::Tlacidlo tlacidlo)
     {
         QTest::mouseClick(m_okno->DBNavigatorMajitelia->tlacidlo(tlacidlo), Qt::LeftButton);
     }
@@ -191,11 +191,11 @@ private slots:
             vlozMajitela(QStringLiteral("11"), QStringLiteral("Mráz"));
         zobrazUdrzbu();
         if (novy)
-            stlac(NavigatorMajitelov::Vloz);
+            stlac(NavigatorDat::Vloz);
         prejdiNa(0);
         napisDoBunky(zadane);
         // Posted with the cell still open.
-        stlac(NavigatorMajitelov::Potvrd);
+        stlac(NavigatorDat::Uloz);
         QCOMPARE(texty(), QStringList());
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT GROUP_CONCAT(ICO_RC) FROM vlastnik")), ulozene);
         QCOMPARE(tabulka().text(0, QStringLiteral("ICO_RC")), ulozene);
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(pocetMajitelov(), 2);
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT Priezvisko FROM vlastnik WHERE ICO_RC='00000001'")),
                  QStringLiteral("Mráz"));
-        stlac(NavigatorMajitelov::Dalsi);
+        stlac(NavigatorDat::Dalsi);
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT Priezvisko FROM vlastnik WHERE ICO_RC='00000001'")),
                  QStringLiteral("Mrázová"));
         QCOMPARE(m_okno->DBGridZoznamMajitelov->currentIndex().row(), 1);
@@ -245,7 +245,7 @@ private slots:
         if (klavesom)
             QTest::keyClick(m_okno->DBGridZoznamMajitelov, Qt::Key_Escape);
         else
-            stlac(NavigatorMajitelov::Zrus);
+            stlac(NavigatorDat::Zrus);
         QVERIFY(m_okno->isVisible());
         QCOMPARE(tabulka().upravovanyRiadok(), -1);
         QCOMPARE(tabulka().pocet(), 1);
@@ -267,14 +267,14 @@ private slots:
         const QStringList hodnoty = hodnotySoZnakmi(QStringLiteral("Šťáva'\\ľ"));
         zobrazUdrzbu();
         if (novy)
-            stlac(NavigatorMajitelov::Vloz);
+            stlac(NavigatorDat::Vloz);
         napisRiadok(0, hodnoty);
-        stlac(NavigatorMajitelov::Potvrd);
+        stlac(NavigatorDat::Uloz);
         QCOMPARE(texty(), QStringList());
         const qint64 id = novy ? jednaHodnota(dm(), QStringLiteral("SELECT MAX(Vlastnik_ID) FROM vlastnik")).toLongLong()
                                : povodny;
         QCOMPARE(riadokDatabazy(id), hodnoty);
-        stlac(NavigatorMajitelov::Obnov);
+        stlac(NavigatorDat::Obnov);
         QCOMPARE(tabulka().pocet(), 1);
         QCOMPARE(riadokTabulky(0), hodnoty);
     }
@@ -362,7 +362,7 @@ private slots:
         zobrazUdrzbu();
         prejdiNa(1);
         MessageService::pridajOdpoved(potvrdene ? QMessageBox::Yes : QMessageBox::No);
-        stlac(NavigatorMajitelov::Vymaz);
+        stlac(NavigatorDat::Vymaz);
 
         QStringList ocakavane{QStringLiteral("Vymazať záznam?")};
         if (!odmietnutie.isEmpty())
@@ -397,13 +397,13 @@ private slots:
         zobrazUdrzbu();
         if (udalost == QLatin1String("DELETE")) {
             MessageService::pridajOdpoved(QMessageBox::Yes);
-            stlac(NavigatorMajitelov::Vymaz);
+            stlac(NavigatorDat::Vymaz);
         } else {
             if (udalost == QLatin1String("INSERT"))
-                stlac(NavigatorMajitelov::Vloz);
+                stlac(NavigatorDat::Vloz);
             prejdiNa(0, 4);
             napisDoBunky(QStringLiteral("Hrušovský"));
-            stlac(udalost == QLatin1String("INSERT") ? NavigatorMajitelov::Potvrd : NavigatorMajitelov::Dalsi);
+            stlac(udalost == QLatin1String("INSERT") ? NavigatorDat::Uloz : NavigatorDat::Dalsi);
         }
         const Sprava &sprava = MessageService::zobrazene().constLast();
         QVERIFY2(sprava.text.startsWith(QStringLiteral("Chyba: ")) && sprava.text.contains(QStringLiteral("majiteľ je zamknutý")),
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(tabulka().upravovanyRiadok(), 0);
         QCOMPARE(tabulka().text(0, QStringLiteral("Priezvisko")), QStringLiteral("Hrušovský"));
         dm().vykonaj(QStringLiteral("DROP TRIGGER %1").arg(spustac));
-        stlac(NavigatorMajitelov::Potvrd);
+        stlac(NavigatorDat::Uloz);
         QCOMPARE(tabulka().upravovanyRiadok(), -1);
         QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT COUNT(*) FROM vlastnik WHERE Priezvisko='Hrušovský'")),
                  QStringLiteral("1"));
@@ -439,7 +439,7 @@ private slots:
             TFormMajitelia &majitelia = *okna.majitelia;
             rezimUdrzby = majitelia.BitBtnVyber->isHidden() && !majitelia.BitBtnVyber->isEnabled()
                 && !majitelia.DBNavigatorMajitelia->isHidden() && majitelia.DBNavigatorMajitelia->isEnabled();
-            QTest::mouseClick(majitelia.DBNavigatorMajitelia->tlacidlo(NavigatorMajitelov::Vloz), Qt::LeftButton);
+            QTest::mouseClick(majitelia.DBNavigatorMajitelia->tlacidlo(NavigatorDat::Vloz), Qt::LeftButton);
             majitelia.ADOQueryVlastnik()->setData(majitelia.ADOQueryVlastnik()->index(0, 4), QStringLiteral("Mráz"));
             majitelia.reject();
         });
@@ -451,7 +451,7 @@ private slots:
         // The last owner deleted.
         QTimer::singleShot(0, okna.majitelia.get(), [&] {
             MessageService::pridajOdpoved(QMessageBox::Yes);
-            QTest::mouseClick(okna.majitelia->DBNavigatorMajitelia->tlacidlo(NavigatorMajitelov::Vymaz), Qt::LeftButton);
+            QTest::mouseClick(okna.majitelia->DBNavigatorMajitelia->tlacidlo(NavigatorDat::Vymaz), Qt::LeftButton);
             okna.majitelia->reject();
         });
         okna.hlavny->akcia(QStringLiteral("M&ajitelia"))->trigger();
