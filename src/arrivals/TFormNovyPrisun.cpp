@@ -35,10 +35,6 @@ namespace {
 namespace K = KategoriaPrisunu;
 
 const QString SpravaUlozene = QStringLiteral("Prísun bol vložený.");
-const QString SpravaNeistyVysledok = QStringLiteral(
-    "Spojenie s databázou sa prerušilo práve pri zápise prísunu, preto nie je isté, či bol prísun uložený. "
-    "Zatvorte program a spustite ho znova; v zozname prísunov (Pohyby - Prísun - Nové prísuny) uvidíte, "
-    "či tam prísun je. Ak nie je, zadajte ho znova.");
 
 // Runs a handler unless another one is running: a handler that puts the focus back would
 // otherwise start the handler of the field the focus was about to enter.
@@ -353,11 +349,6 @@ void TFormNovyPrisun::chybaPrisunu(const QString &text, QWidget *naspat)
         naspat->setFocus();
 }
 
-void TFormNovyPrisun::chybaDatabazy(const SqlChyba &chyba)
-{
-    MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
-}
-
 bool TFormNovyPrisun::opytaj(const QString &otazka)
 {
     return MessageService::otazka(otazka, SpravyPrisunu::NadpisNovyPrisun, QMessageBox::Question, QMessageBox::Yes, this);
@@ -408,7 +399,7 @@ bool TFormNovyPrisun::DBEditZvieraCisloExit()
         vysledok = KontrolaZvierata(m_dm, NacitajPrisun(), zvolenaUdalost().value_or(UdalostPrisunu{}), kontext(),
                                     RezimKontroly::Odchod);
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        MessageService::chybaDatabazy(chyba, this);
         return false;
     }
     m_stavRegistra = vysledok.stav;
@@ -563,7 +554,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
             }
         }
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        MessageService::chybaDatabazy(chyba, this);
     }
 }
 
@@ -572,12 +563,9 @@ void TFormNovyPrisun::uloz(const TPrisun &prisun, const UdalostPrisunu &udalost)
     const UdajeUlozenia udaje{AktualnaFarmaId, udalost, m_stavRegistra, DateTimePickerDatumOznacenia->isVisibleTo(this)};
     try {
         UlozeniePrisunu(m_dm).uloz(prisun, udaje);
-    } catch (const NeistyVysledokChyba &) {
-        // Whether the server wrote it is unknown: the entry stays, and the holder checks the list.
-        MessageService::chyba(SpravaNeistyVysledok, {}, this);
-        return;
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        // After a connection lost at the commit the entry stays; the holder checks the list.
+        MessageService::chybaDatabazy(chyba, this, QStringLiteral("zoznam prísunov (Pohyby – Prísun – Nové prísuny)"));
         return;
     }
     MessageService::informacia(SpravaUlozene, {}, this);

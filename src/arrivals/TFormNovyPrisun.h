@@ -151,8 +151,6 @@ private:
     void zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie);
     void chybaPrisunu(const QString &text, QWidget *naspat = nullptr);
     bool opytaj(const QString &otazka);
-    // "Chyba: " and the database's text.
-    void chybaDatabazy(const SqlChyba &chyba);
     void uloz(const TPrisun &prisun, const UdalostPrisunu &udalost);
 
     TDataModuleHlavny &m_dm;

@@ -38,7 +38,7 @@ bool TFormNovyPrisun::DBEditOtecCisloExit()
         }
         m_skladbaOtca = otec.skladba;
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        MessageService::chybaDatabazy(chyba, this);
         return false;
     }
     return true;
@@ -55,7 +55,7 @@ bool TFormNovyPrisun::DBEditDonorkaCisloExit()
             return false;
         }
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        MessageService::chybaDatabazy(chyba, this);
         return false;
     }
     return true;
@@ -91,7 +91,7 @@ bool TFormNovyPrisun::DBEditMatkaCisloExit()
                 odvodPlemeno();
             }
         } catch (const SqlChyba &chyba) {
-            chybaDatabazy(chyba);
+            MessageService::chybaDatabazy(chyba, this);
             prijate = false;
         }
     }
@@ -127,6 +127,6 @@ void TFormNovyPrisun::KontrolaMedziobdobia()
         if (sprava)
             MessageService::informacia(*sprava, {}, this);
     } catch (const SqlChyba &chyba) {
-        chybaDatabazy(chyba);
+        MessageService::chybaDatabazy(chyba, this);
     }
 }

@@ -456,7 +456,7 @@ void TFormHlavny::postavStrom()
             StatusBarStrom->setValue(StatusBarStrom->value() + 1);
         }
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
     }
     if (!m_vyberPocasBudovania)
         obnovVyber(vybrany);
@@ -593,7 +593,7 @@ void TFormHlavny::KoniecClick()
     try {
         ulozAktualnuFarmu();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
     }
     close();
     QApplication::quit();

@@ -280,7 +280,7 @@ void TFormNaseFarmy::BitBtnOKClick()
         m_dm.UlozAktualnuFarmu(VybranaFarmaId, cisFarmy);
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     m_aktualnaFarma.nastav(VybranaFarmaId, cisFarmy, hodnotaRiadku(QStringLiteral("Nazov")).toString());
@@ -304,7 +304,7 @@ void TFormNaseFarmy::BitBtnUlozClick()
         m_dm.vykonaj(PrikazUlozDetailyFarmy(detaily()));
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);
@@ -332,7 +332,7 @@ void TFormNaseFarmy::ulozRiadok()
         m_dm.vykonaj(PrikazUlozRiadokFarmy(detaily()));
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     znovuOtvor(m_riadok);

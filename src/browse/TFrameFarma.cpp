@@ -280,7 +280,7 @@ void TFrameFarma::BitBtnUlozClick()
         m_dm.vykonaj(PrikazUlozDetailyFarmy(udajeZEditov()));
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     MessageService::informacia(QStringLiteral("Zmeny boli uložené."), {}, this);

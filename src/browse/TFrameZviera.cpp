@@ -350,7 +350,7 @@ void TFrameZviera::ButtonUlozMajClick()
                                                   vlastnik.toLongLong()));
         transakcia.potvrd();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     emit majitelUlozeny();

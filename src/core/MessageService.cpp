@@ -1,5 +1,7 @@
 #include "core/MessageService.h"
 
+#include "core/SqlText.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -78,6 +80,20 @@ void MessageService::chyba(const QString &text, const QString &nadpis, QWidget *
 void MessageService::varovanie(const QString &text, const QString &nadpis, QWidget *rodic)
 {
     zobraz({nadpis, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok}, rodic);
+}
+
+void MessageService::chybaDatabazy(const SqlChyba &chyba, QWidget *rodic, const QString &kdeOverit)
+{
+    if (!dynamic_cast<const NeistyVysledokChyba *>(&chyba)) {
+        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, rodic);
+        return;
+    }
+    const QString kde = kdeOverit.isEmpty() ? QStringLiteral("v tomto okne") : kdeOverit;
+    MessageService::chyba(QStringLiteral("Spojenie s databázou sa prerušilo práve pri zápise, preto nie je isté, či sa "
+                                         "zápis uložil. Zatvorte program, spustite ho znova a pozrite %1, či tam zápis je. "
+                                         "Ak nie je, zapíšte ho znova.")
+                              .arg(kde),
+                          {}, rodic);
 }
 
 bool MessageService::otazka(const QString &text, const QString &nadpis, QMessageBox::Icon ikona,

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QWidget;
+class SqlChyba;
 
 // Every message box of the program goes through here, so tests can read what was
 // shown and script the answers instead of clicking through real modal boxes.
@@ -27,6 +28,10 @@ public:
     static void informacia(const QString &text, const QString &nadpis = {}, QWidget *rodic = nullptr);
     static void chyba(const QString &text, const QString &nadpis = {}, QWidget *rodic = nullptr);
     static void varovanie(const QString &text, const QString &nadpis = {}, QWidget *rodic = nullptr);
+    // A failed writing action: "Chyba: " and the database's text; for a connection lost during
+    // the commit, that the outcome is unknown and where to look after a new start (kdeOverit,
+    // by default the window the holder was writing in).
+    static void chybaDatabazy(const SqlChyba &chyba, QWidget *rodic = nullptr, const QString &kdeOverit = {});
     // Yes/No question; returns true on Yes.
     static bool otazka(const QString &text, const QString &nadpis, QMessageBox::Icon ikona,
                        QMessageBox::StandardButton predvolene, QWidget *rodic = nullptr);

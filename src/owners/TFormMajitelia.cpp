@@ -152,7 +152,7 @@ bool TFormMajitelia::ulozRiadok()
     try {
         m_ADOQueryVlastnik->uloz();
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return false;
     }
     return true;
@@ -216,7 +216,7 @@ void TFormMajitelia::vymazRiadok()
         const QScopedValueRollback<bool> meniRiadky(m_meniRiadky, true);
         odmietnutie = m_ADOQueryVlastnik->vymaz(riadok);
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     if (odmietnutie)

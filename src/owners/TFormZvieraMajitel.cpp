@@ -149,7 +149,7 @@ void TFormZvieraMajitel::BitBtnUlozClick()
     try {
         m_priradenie.prirad({AktualnaFarmaId, *vlastnik, DateTimePicker2->datum()}, vybrane);
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
         return;
     }
     MessageService::informacia(

@@ -455,7 +455,7 @@ void TVyberZvierat::ButtonVyberCisRadaClick()
             vysledok = OperacieVyberu::PridajCiselnuRaduAutomaticky(m_vybrane, m_autoPrisun, rada, najdi, this);
         } catch (const SqlChyba &chyba) {
             vysledok.pridane = m_vybrane.polozky().mid(predtym);
-            MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+            MessageService::chybaDatabazy(chyba, this);
         }
     } else {
         vysledok = OperacieVyberu::PridajCiselnuRadu(m_vybrane, riadkyPonuky(), rada, this);
@@ -517,7 +517,7 @@ void TVyberZvierat::otvorStaty()
             kody.append(staty.value(QStringLiteral("KodSt")).toString());
         m_staty = kody;
     } catch (const SqlChyba &chyba) {
-        MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+        MessageService::chybaDatabazy(chyba, this);
     }
 }
 
@@ -550,7 +550,7 @@ void TVyberZvierat::FilterPrisunu()
             prisuny.nastav(QStringLiteral("pFarmaId"), m_farmaId);
             m_dm.vykonaj(prisuny);
         } catch (const SqlChyba &chyba) {
-            MessageService::chyba(QStringLiteral("Chyba: ") + chyba.text(), {}, this);
+            MessageService::chybaDatabazy(chyba, this);
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "core/MessageService.h"
+#include "core/SqlText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +11,23 @@ class TestMessageService : public QObject
     Q_OBJECT
 
 private slots:
+    // A failed write says what the database said; a commit whose connection was lost is no
+    // failure the holder may rely on: the outcome is unknown and the message says where to look.
+    void chybaZapisu()
+    {
+        MessageService::nastavSkriptovane(true);
+        MessageService::vymaz();
+        MessageService::chybaDatabazy(SqlChyba("Duplicate entry"));
+        MessageService::chybaDatabazy(NeistyVysledokChyba("Lost connection"), nullptr, QStringLiteral("zoznam prísunov"));
+        const QList<Sprava> &spravy = MessageService::zobrazene();
+        QCOMPARE(spravy.size(), 2);
+        QCOMPARE(spravy.at(0).text, QStringLiteral("Chyba: Duplicate entry"));
+        QCOMPARE(spravy.at(0).ikona, QMessageBox::Critical);
+        QVERIFY(spravy.at(1).text.contains(QStringLiteral("nie je isté")));
+        QVERIFY(spravy.at(1).text.contains(QStringLiteral("zoznam prísunov")));
+        QVERIFY(!spravy.at(1).text.contains(QStringLiteral("Lost connection")));
+    }
+
     // A short text under a long caption: the box is wide enough for the whole caption.
     void nadpisSaNeoreze()
     {
