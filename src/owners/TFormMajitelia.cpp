@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 #include "owners/MriezkaMajitelov.h"
 #include "owners/TabulkaMajitelov.h"
+#include "widgets/TlacidloKoniec.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +47,8 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, QWidget *parent)
     spodok->addWidget(DBNavigatorMajitelia);
     spodok->addStretch();
     spodok->addWidget(BitBtnVyber);
+    BitBtnKoniec = TlacidloKoniec(this, QStringLiteral("BitBtnKoniec"));
+    spodok->addWidget(BitBtnKoniec);
     rozlozenie->addLayout(spodok);
 
     DBGridZoznamMajitelov->installEventFilter(this);

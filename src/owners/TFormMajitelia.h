@@ -35,6 +35,7 @@ public:
     MriezkaMajitelov *DBGridZoznamMajitelov = nullptr;
     NavigatorDat *DBNavigatorMajitelia = nullptr;
     QPushButton *BitBtnVyber = nullptr;
+    QPushButton *BitBtnKoniec = nullptr;
     TabulkaMajitelov *ADOQueryVlastnik() const { return m_ADOQueryVlastnik; }
 
 public slots:

@@ -4,6 +4,7 @@
 #include "widgets/PoleDatumu.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/VyberZvierat.h"
+#include "widgets/TlacidloKoniec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,8 @@ TFormZvieraMajitel::TFormZvieraMajitel(TDataModuleHlavny &dm, QWidget *parent)
     spodok->addWidget(popisDatumu);
     spodok->addWidget(DateTimePicker2);
     spodok->addWidget(BitBtnUloz);
+    BitBtnKoniec = TlacidloKoniec(this, QStringLiteral("BitBtnKoniec"));
+    spodok->addWidget(BitBtnKoniec);
     rozlozenie->addWidget(GroupBoxMajitel);
 
     (new PosunNaEnter(this))->sleduj(GroupBoxMajitel);

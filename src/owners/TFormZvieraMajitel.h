@@ -28,6 +28,7 @@ public:
     QComboBox *ComboBoxVlastnik = nullptr;
     PoleDatumu *DateTimePicker2 = nullptr;
     QPushButton *BitBtnUloz = nullptr;
+    QPushButton *BitBtnKoniec = nullptr;
 
 public slots:
     void BitBtnUlozClick();
