@@ -4,6 +4,7 @@
 #include "arrivals/KontrolaZvierata.h"
 #include "arrivals/UlozeniePrisunu.h"
 #include "core/ProcessRunner.h"
+#include "core/VolbyKlienta.h"
 #include "support/SyntetickyRegister.h"
 #include "support/TestDatabaza.h"
 
@@ -96,8 +97,8 @@ int main(int argc, char **argv)
             subor.write("COMMIT;\n");
         }
     }
-    QStringList argumenty = dm.adresa().argumentyKlienta();
-    argumenty << QStringLiteral("--user=root") << QStringLiteral("--password=kvtx") << dm.druh().databaza;
+    const VolbyKlienta volby(dm.adresa());
+    const QStringList argumenty = volby.argumenty() << dm.druh().databaza;
 
     // The two take turns, so that a load on the machine falls on both alike.
     std::vector<double> casyKlienta;

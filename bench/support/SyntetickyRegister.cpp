@@ -1,6 +1,7 @@
 #include "support/SyntetickyRegister.h"
 
 #include "core/ProcessRunner.h"
+#include "core/VolbyKlienta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,8 +36,9 @@ void SyntetickyRegister::vytvor(TDataModuleHlavny &dm, int pocetFariem, int poce
 
 double SyntetickyRegister::casKlienta(const AdresaServera &adresa, const QString &databaza, const QStringList &prikazy)
 {
-    QStringList argumenty = adresa.argumentyKlienta();
-    argumenty << QStringLiteral("--user=root") << QStringLiteral("--password=kvtx") << QStringLiteral("--batch")
+    const VolbyKlienta volby(adresa);
+    QStringList argumenty = volby.argumenty();
+    argumenty << QStringLiteral("--batch")
               << QStringLiteral("--skip-column-names") << QStringLiteral("--execute=%1").arg(prikazy.join(u';')) << databaza;
     QElapsedTimer cas;
     cas.start();

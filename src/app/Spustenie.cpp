@@ -7,6 +7,7 @@
 #include "core/PrivateServer.h"
 #include "core/TDataModuleHlavny.h"
 #include "core/TFormUvodny.h"
+#include "core/UkoncenieSignalom.h"
 #include "widgets/Vzhlad.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ int spustiProgram(int argc, char **argv)
     NastavVzhlad(aplikacia);
     Obrazky::nastavTemuIkon();
 
+    // Before anything starts the server, so that a signal still ends the program by its shutdown.
+    const UkoncenieSignalom ukoncenie;
     TDataModuleHlavny dm;
     const QString cestaIni = TDataModuleHlavny::cestaKonfiguracie();
     dm.DataModuleCreate(cestaIni);
@@ -91,7 +94,7 @@ int spustiProgram(int argc, char **argv)
     uvodne.reset();
 
     okna.hlavny->showMaximized();
-    const int kod = QApplication::exec();
+    const int kod = ukoncenie.prijaty() ? 0 : QApplication::exec();
     dm.zatvor();
     return kod;
 }

@@ -3,20 +3,32 @@
 #include "core/Cesty.h"
 #include "core/ProcessRunner.h"
 #include "core/RelaciaServera.h"
+#include "core/SqlText.h"
+#include "core/VolbyKlienta.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
-const QString kUcet = QStringLiteral("--user=root");
-const QString kHeslo = QStringLiteral("--password=kvtx");
+const QString kZnackaZakladania = QStringLiteral("zolvan_zakladanie");
 
 Vysledok klient(const AdresaServera &adresa, const QStringList &dalsie, const QString &stdinSubor = {})
 {
-    QStringList argumenty = adresa.argumentyKlienta();
-    argumenty << kUcet << kHeslo << QStringLiteral("--default-character-set=utf8mb4")
-              << QStringLiteral("--init-command=%1").arg(RelaciaServera::nastavenie()) << dalsie;
+    const VolbyKlienta volby(adresa);
+    const QStringList argumenty = volby.argumenty()
+        << QStringLiteral("--default-character-set=utf8mb4")
+        << QStringLiteral("--init-command=%1").arg(RelaciaServera::nastavenie()) << dalsie;
     return ProcessRunner::spusti(QStringLiteral("mariadb"), argumenty, stdinSubor);
+}
+
+QString hodnota(const AdresaServera &adresa, const QString &sql)
+{
+    const Vysledok v = klient(adresa, {QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                                       QStringLiteral("--execute=%1").arg(sql)});
+    if (!v.uspech())
+        throw ServerChyba(v.chyba());
+    return v.vystup.trimmed();
 }
 
 void prikaz(const AdresaServera &adresa, const QString &sql)
@@ -24,6 +36,15 @@ void prikaz(const AdresaServera &adresa, const QString &sql)
     const Vysledok v = klient(adresa, {QStringLiteral("--execute=%1").arg(sql)});
     if (!v.uspech())
         throw ServerChyba(v.chyba());
+}
+
+void overSubory(const QStringList &subory)
+{
+    for (const QString &subor : subory)
+        if (!QFileInfo(subor).isReadable())
+            throw ServerChyba(QStringLiteral("Súbor programu %1 %2; bez neho sa databáza nedá založiť.")
+                                  .arg(subor, QFileInfo::exists(subor) ? QStringLiteral("sa nedá čítať")
+                                                                        : QStringLiteral("chýba")));
 }
 
 } // namespace
@@ -42,11 +63,8 @@ QStringList DatabaseCreator::skripty(bool ovce)
 
 bool DatabaseCreator::existuje(const AdresaServera &adresa, const QString &databaza)
 {
-    const Vysledok v = klient(adresa, {QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
-        QStringLiteral("--execute=SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='%1'").arg(databaza)});
-    if (!v.uspech())
-        throw ServerChyba(v.chyba());
-    return v.vystup.trimmed() != QLatin1String("0");
+    return hodnota(adresa, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=%1")
+                               .arg(SqlText::text(databaza))) != QLatin1String("0");
 }
 
 void DatabaseCreator::spustiSkript(const AdresaServera &adresa, const QString &databaza, const QString &subor)
@@ -58,10 +76,15 @@ void DatabaseCreator::spustiSkript(const AdresaServera &adresa, const QString &d
 
 void DatabaseCreator::zalozZnova(const AdresaServera &adresa, const QString &databaza, bool ovce)
 {
-    prikaz(adresa, QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(databaza));
+    const QStringList subory = skripty(ovce);
+    overSubory(subory);
+    prikaz(adresa, QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; "
+                                  "CREATE TABLE `%1`.`%2` (zaciatok DATETIME) ENGINE=InnoDB")
+                       .arg(databaza, kZnackaZakladania));
     try {
-        for (const QString &subor : skripty(ovce))
+        for (const QString &subor : subory)
             spustiSkript(adresa, databaza, subor);
+        prikaz(adresa, QStringLiteral("DROP TABLE `%1`.`%2`").arg(databaza, kZnackaZakladania));
     } catch (const ServerChyba &) {
         prikaz(adresa, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(databaza));
         throw;
@@ -70,6 +93,15 @@ void DatabaseCreator::zalozZnova(const AdresaServera &adresa, const QString &dat
 
 void DatabaseCreator::zalozAkChyba(const AdresaServera &adresa, const QString &databaza, bool ovce)
 {
-    if (!existuje(adresa, databaza))
+    // One row: whether the database exists, its tables, and whether the marker is among them.
+    const QString stav = hodnota(adresa, QStringLiteral(
+        "SELECT CONCAT_WS(' ', (SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=%1), "
+        "(SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA=%1), "
+        "(SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA=%1 AND TABLE_NAME=%2))")
+        .arg(SqlText::text(databaza), SqlText::text(kZnackaZakladania)));
+    const QStringList pocty = stav.split(u' ');
+    const bool hotova = pocty.size() == 3 && pocty.at(0) != QLatin1String("0") && pocty.at(1) != QLatin1String("0")
+                        && pocty.at(2) == QLatin1String("0");
+    if (!hotova)
         zalozZnova(adresa, databaza, ovce);
 }

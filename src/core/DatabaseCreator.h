@@ -2,14 +2,19 @@
 
 #include "core/PrivateServer.h"
 
-// Creates a species' database from the SQL files shipped with the program
-// (schema, views, code lists, national farm list, own farms).
+#include <QStringList>
+
+// Creates a species' database from the SQL files shipped with the program (schema, views,
+// code lists, national farm list, own farms). A creation is all or nothing: a marker table
+// stands in the database from its first statement to its last, and a database that still
+// has it (or has no table at all) was never finished, holds nothing of the holder's and is
+// created again.
 namespace DatabaseCreator {
 
 QStringList skripty(bool ovce);
 bool existuje(const AdresaServera &adresa, const QString &databaza);
-// Creates the database unless it exists; a failed creation leaves no database behind.
-// Throws ServerChyba with the client's error text.
+// Creates the database unless a finished one exists; a failed creation leaves no database behind.
+// Throws ServerChyba with the client's error text or naming the missing program file.
 void zalozAkChyba(const AdresaServera &adresa, const QString &databaza, bool ovce);
 // Drops and creates it anew.
 void zalozZnova(const AdresaServera &adresa, const QString &databaza, bool ovce);

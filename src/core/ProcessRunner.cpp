@@ -1,27 +1,86 @@
 #include "core/ProcessRunner.h"
 
+#include <QFileInfo>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::function<void(const SpustenyProces &)> &pozorovatel()
+{
+    static std::function<void(const SpustenyProces &)> p;
+    return p;
+}
+
+void oznam(const QString &program, const QStringList &argumenty, const QString &vstup, qint64 pid)
+{
+    if (pozorovatel())
+        pozorovatel()(SpustenyProces{program, argumenty, vstup, pid});
+}
+
+// MariaDB's tools set their own file modes from these; what they create is the owner's alone.
+QProcessEnvironment prostredie()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("UMASK"), QStringLiteral("0600"));
+    env.insert(QStringLiteral("UMASK_DIR"), QStringLiteral("0700"));
+    return env;
+}
+
+// What the detached process creates is for the owner only.
+class SukromnaMaska
+{
+public:
+    SukromnaMaska() : m_povodna(::umask(077)) {}
+    ~SukromnaMaska() { ::umask(m_povodna); }
+    SukromnaMaska(const SukromnaMaska &) = delete;
+    SukromnaMaska &operator=(const SukromnaMaska &) = delete;
+
+private:
+    mode_t m_povodna;
+};
+
+} // namespace
 
 QString Vysledok::chyba() const
 {
     if (!spusteny)
-        return QStringLiteral("Program sa nepodarilo spustiť.");
+        return QStringLiteral("Program %1 sa nepodarilo spustiť: %2").arg(program, chybovyVystup.trimmed());
     const QString text = chybovyVystup.trimmed();
-    return text.isEmpty() ? QStringLiteral("Návratový kód %1.").arg(kod) : text;
+    return text.isEmpty() ? QStringLiteral("%1: návratový kód %2.").arg(program).arg(kod) : text;
 }
 
 Vysledok ProcessRunner::spusti(const QString &program, const QStringList &argumenty, const QString &stdinSubor)
 {
+    Vysledok v;
+    v.program = program;
+    if (!stdinSubor.isEmpty() && !QFileInfo(stdinSubor).isReadable()) {
+        v.chybovyVystup = QFileInfo::exists(stdinSubor) ? QStringLiteral("súbor %1 sa nedá čítať.").arg(stdinSubor)
+                                                         : QStringLiteral("súbor %1 chýba.").arg(stdinSubor);
+        return v;
+    }
     QProcess proces;
+    proces.setProcessEnvironment(prostredie());
     if (!stdinSubor.isEmpty())
         proces.setStandardInputFile(stdinSubor);
+    const pid_t rodic = ::getpid();
+    proces.setChildProcessModifier([rodic] {
+        ::umask(077);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != rodic)  // the program died before the line above
+            ::_exit(127);
+    });
     proces.start(program, argumenty);
-    Vysledok v;
     v.spusteny = proces.waitForStarted();
     if (!v.spusteny) {
         v.chybovyVystup = proces.errorString();
         return v;
     }
+    oznam(program, argumenty, stdinSubor, proces.processId());
     proces.waitForFinished(-1);
     v.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
     v.vystup = QString::fromUtf8(proces.readAllStandardOutput());
@@ -34,8 +93,18 @@ bool ProcessRunner::spustiNaPozadi(const QString &program, const QStringList &ar
     QProcess proces;
     proces.setProgram(program);
     proces.setArguments(argumenty);
+    proces.setProcessEnvironment(prostredie());
     proces.setStandardInputFile(QProcess::nullDevice());
     proces.setStandardOutputFile(QProcess::nullDevice());
     proces.setStandardErrorFile(QProcess::nullDevice());
-    return proces.startDetached(pid);
+    const SukromnaMaska maska;  // the detached child inherits it
+    if (!proces.startDetached(pid))
+        return false;
+    oznam(program, argumenty, {}, *pid);
+    return true;
+}
+
+void ProcessRunner::nastavPozorovatela(std::function<void(const SpustenyProces &)> p)
+{
+    pozorovatel() = std::move(p);
 }

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct Vysledok
 {
+    QString program;
     bool spusteny = false;
     int kod = -1;
     QString vystup;
@@ -15,12 +18,25 @@ struct Vysledok
     QString chyba() const;
 };
 
-// Runs the database's command-line tools.
+// What was started, as the system saw it.
+struct SpustenyProces
+{
+    QString program;
+    QStringList argumenty;
+    QString vstup;        // file fed to standard input; empty when none
+    qint64 pid = 0;
+};
+
+// Runs the database's command-line tools. Whatever they create is readable by the owner only.
 namespace ProcessRunner {
 
 // Waits for the tool to end; stdinSubor, when given, is fed to its standard input.
+// The tool dies with the program, so a killed program leaves no client writing on.
 Vysledok spusti(const QString &program, const QStringList &argumenty, const QString &stdinSubor = {});
-// Starts a process that outlives this call (the database server).
+// Starts a process that outlives this call and the program (the database server).
 bool spustiNaPozadi(const QString &program, const QStringList &argumenty, qint64 *pid);
+
+// Called with every process once it has started (tests read the argument lists).
+void nastavPozorovatela(std::function<void(const SpustenyProces &)> pozorovatel);
 
 } // namespace ProcessRunner

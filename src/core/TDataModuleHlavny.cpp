@@ -5,6 +5,8 @@
 #include "core/IniFile.h"
 #include "core/MessageService.h"
 #include "core/RelaciaServera.h"
+#include "core/UcetDatabazy.h"
+#include "core/ZamokPriecinka.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,23 +58,52 @@ void TDataModuleHlavny::DataModuleCreate(const QString &cestaIni)
     VerziaProgramu = ini.hodnota(QStringLiteral("verzia programu"), QStringLiteral("verzia"));
     DatumVerzie = ini.hodnota(QStringLiteral("datum verzie"), QStringLiteral("datumverzie"));
     m_druh = Druh::pre(DruhZvierat);
-    nacitajAdresuServera(ini);
+    nacitajAdresuServera(ini, cestaIni);
 }
 
-void TDataModuleHlavny::nacitajAdresuServera(const IniFile &ini)
+QString TDataModuleHlavny::priecinokDruhu() const
 {
-    m_adresa.host = ini.hodnota(kSekciaDatabazy, QStringLiteral("server"));
-    m_adresa.port = ini.hodnota(kSekciaDatabazy, QStringLiteral("port")).toInt();
-    m_adresa.socket = ini.hodnota(kSekciaDatabazy, QStringLiteral("socket"));
-    const bool vlastnyServer = m_adresa.host.isEmpty() && m_adresa.socket.isEmpty() && m_adresa.port == 0;
-    if (vlastnyServer) {
-        m_server = std::make_unique<PrivateServer>(Cesty::naPlatformu(m_druh.priecinok));
+    return Cesty::naPlatformu(m_druh.priecinok);
+}
+
+// A value that cannot be meant is refused, never read as "no server named": that would
+// silently start an empty private database instead of the holder's server.
+void TDataModuleHlavny::nacitajAdresuServera(const IniFile &ini, const QString &cestaIni)
+{
+    const QString server = ini.hodnota(kSekciaDatabazy, QStringLiteral("server"));
+    const QString port = ini.hodnota(kSekciaDatabazy, QStringLiteral("port"));
+    const QString socket = ini.hodnota(kSekciaDatabazy, QStringLiteral("socket"));
+    const auto chyba = [&cestaIni](const QString &text) {
+        return QStringLiteral("Chybná konfigurácia v súbore %1, sekcia [databaza]: %2").arg(cestaIni, text);
+    };
+    const auto kluc = [](const QString &meno, const QString &hodnota) {
+        return QStringLiteral("%1 = \"%2\"").arg(meno, hodnota);
+    };
+    m_server.reset();
+    m_adresa = {};
+    m_chybaKonfiguracie.clear();
+    bool cislo = false;
+    const int cisloPortu = port.toInt(&cislo);
+    if (!port.isEmpty() && (!cislo || cisloPortu < 1 || cisloPortu > 65535))
+        m_chybaKonfiguracie = chyba(kluc(QStringLiteral("port"), port) + QStringLiteral(" nie je číslo od 1 do 65535."));
+    else if (!socket.isEmpty() && !server.isEmpty())
+        m_chybaKonfiguracie = chyba(kluc(QStringLiteral("server"), server) + QStringLiteral(" a ") + kluc(QStringLiteral("socket"), socket)
+                                    + QStringLiteral(" sa vylučujú; zadajte len jedno z nich."));
+    else if (!socket.isEmpty() && !port.isEmpty())
+        m_chybaKonfiguracie = chyba(kluc(QStringLiteral("port"), port) + QStringLiteral(" a ") + kluc(QStringLiteral("socket"), socket)
+                                    + QStringLiteral(" sa vylučujú; port patrí k serveru."));
+    else if (!socket.isEmpty() && !QFileInfo::exists(socket))
+        m_chybaKonfiguracie = chyba(kluc(QStringLiteral("socket"), socket) + QStringLiteral(": taký súbor neexistuje."));
+    if (!m_chybaKonfiguracie.isEmpty())
+        return;
+    if (server.isEmpty() && socket.isEmpty() && port.isEmpty()) {
+        m_server = std::make_unique<PrivateServer>(priecinokDruhu());
         m_adresa = m_server->adresa();
-    } else {
-        m_server.reset();
-        if (m_adresa.host.isEmpty() && m_adresa.socket.isEmpty())
-            m_adresa.host = QStringLiteral("localhost");
+        return;
     }
+    m_adresa.socket = socket;
+    m_adresa.host = server.isEmpty() && socket.isEmpty() ? QStringLiteral("localhost") : server;
+    m_adresa.port = cisloPortu;
 }
 
 bool TDataModuleHlavny::jeOtvorene() const
@@ -84,17 +115,24 @@ void TDataModuleHlavny::otvorSpojenie()
 {
     if (jeOtvorene())
         return;
-    if (pouzivaSukromnyServer())
-        m_server->spusti();
-    pripojKServeru();
+    if (!m_chybaKonfiguracie.isEmpty())
+        throw ServerChyba(m_chybaKonfiguracie);
+    const ZamokPriecinka zamok(priecinokDruhu());
+    bool spustenyTeraz = false;
     try {
+        if (pouzivaSukromnyServer())
+            spustenyTeraz = m_server->spusti();
+        pripojKServeru();
         vykonaj(RelaciaServera::nastavenie());
         // Checked before the species' database is created on the server.
         overNastavenieServera();
         DatabaseCreator::zalozAkChyba(m_adresa, m_druh.databaza, m_druh.ovce);
         vykonaj(QStringLiteral("USE `%1`").arg(m_druh.databaza));
     } catch (...) {
-        m_db.close();
+        zatvorSpojenie();
+        // Under the lock no other copy can have joined it meanwhile.
+        if (spustenyTeraz)
+            m_server->zastav();
         throw;
     }
 }
@@ -103,8 +141,8 @@ void TDataModuleHlavny::pripojKServeru()
 {
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_menoSpojenia);
-    m_db.setUserName(QStringLiteral("root"));
-    m_db.setPassword(QStringLiteral("kvtx"));
+    m_db.setUserName(UcetDatabazy::meno());
+    m_db.setPassword(UcetDatabazy::heslo());
     if (!m_adresa.socket.isEmpty()) {
         m_db.setHostName(QStringLiteral("localhost"));
         m_db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(m_adresa.socket));
@@ -113,8 +151,21 @@ void TDataModuleHlavny::pripojKServeru()
         if (m_adresa.port > 0)
             m_db.setPort(m_adresa.port);
     }
-    if (!m_db.open())
-        throw ServerChyba(m_db.lastError().text());
+    if (m_db.open())
+        return;
+    const QString chyba = m_db.lastError().text();
+    // A data directory that an earlier version set up for a user other than root never got the
+    // program's account; its owner still gets in and sets it.
+    if (pouzivaSukromnyServer()) {
+        try {
+            m_server->nastavUcty();
+        } catch (const ServerChyba &) {
+            throw ServerChyba(chyba);
+        }
+        if (m_db.open())
+            return;
+    }
+    throw ServerChyba(chyba);
 }
 
 void TDataModuleHlavny::overNastavenieServera()
@@ -131,12 +182,30 @@ void TDataModuleHlavny::zatvor()
 {
     if (!m_db.isValid())
         return;
-    const bool poslednyKlient = m_db.isOpen() && jedinyKlient();
+    if (!pouzivaSukromnyServer() || !m_db.isOpen()) {
+        zatvorSpojenie();
+        return;
+    }
+    // Whether this copy is the last one is decided under the lock, so that a copy starting
+    // meanwhile either is counted or finds the server stopped.
+    try {
+        const ZamokPriecinka zamok(priecinokDruhu());
+        const bool poslednyKlient = jedinyKlient();
+        zatvorSpojenie();
+        if (poslednyKlient)
+            m_server->zastav();
+    } catch (const ServerChyba &) {
+        zatvorSpojenie();  // the copy that keeps the lock decides
+    }
+}
+
+void TDataModuleHlavny::zatvorSpojenie()
+{
+    if (!m_db.isValid())
+        return;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_menoSpojenia);
-    if (pouzivaSukromnyServer() && poslednyKlient)
-        m_server->zastav();
 }
 
 bool TDataModuleHlavny::jedinyKlient()

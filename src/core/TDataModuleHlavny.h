@@ -34,9 +34,10 @@ public:
     bool ovce() const { return m_druh.ovce; }
     AdresaServera adresa() const { return m_adresa; }
 
-    // Starts the private server when the configuration names none, opens the connection,
-    // refuses a server whose lower_case_table_names is not 1 and creates the species'
-    // database on first use. Throws ServerChyba or SqlChyba.
+    // Refuses a bad [databaza] configuration, starts the private server when the configuration
+    // names none, opens the connection, refuses a server whose lower_case_table_names is not 1
+    // and creates the species' database on first use. Throws ServerChyba or SqlChyba, having
+    // stopped a private server this call started.
     void otvorSpojenie();
     bool jeOtvorene() const;
     // Closes the connection; the private server stops when no other copy of the program uses it.
@@ -70,9 +71,11 @@ public:
     static const QString ADOQueryZvierataSql;
 
 private:
-    void nacitajAdresuServera(const class IniFile &ini);
+    void nacitajAdresuServera(const class IniFile &ini, const QString &cestaIni);
+    QString priecinokDruhu() const;
     // Opens the connection to the server, before its database is chosen.
     void pripojKServeru();
+    void zatvorSpojenie();
     // Throws ServerChyba for a server whose table names depend on letter case.
     void overNastavenieServera();
     bool jedinyKlient();
@@ -80,6 +83,7 @@ private:
 
     Druh m_druh;
     AdresaServera m_adresa;
+    QString m_chybaKonfiguracie;
     std::unique_ptr<PrivateServer> m_server;
     QSqlDatabase m_db;
     QString m_menoSpojenia;

@@ -5,6 +5,7 @@
 #include "core/TDataModuleHlavny.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,43 @@ private slots:
         QCOMPARE(MessageService::zobrazene().first().ikona, QMessageBox::Critical);
         // Start-up goes on with empty values: goats.
         QVERIFY(!dm.ovce());
+    }
+
+    // A [databaza] value that cannot be meant is refused by name and value, before anything is
+    // started or created: never a fresh private database in place of the holder's server.
+    void zlaKonfiguraciaDatabazy_data()
+    {
+        QTest::addColumn<QByteArray>("databaza");
+        QTest::addColumn<QStringList>("ocakavane");
+        QTest::newRow("port nie je číslo") << QByteArray("server=localhost\nport=abc\n") << QStringList{"port = \"abc\""};
+        QTest::newRow("port s písmenami za číslom") << QByteArray("port=3306x\n") << QStringList{"port = \"3306x\""};
+        QTest::newRow("port 0") << QByteArray("port=0\n") << QStringList{"port = \"0\""};
+        QTest::newRow("port záporný") << QByteArray("port=-1\n") << QStringList{"port = \"-1\""};
+        QTest::newRow("port nad 65535") << QByteArray("server=localhost\nport=65536\n") << QStringList{"port = \"65536\""};
+        QTest::newRow("socket neexistuje") << QByteArray("socket=/nonexistent/mysql.sock\n")
+                                           << QStringList{"socket = \"/nonexistent/mysql.sock\""};
+        QTest::newRow("server aj socket") << QByteArray("server=db.local\nsocket=/run/mysqld/mysqld.sock\n")
+                                          << QStringList{"server = \"db.local\"", "socket = \"/run/mysqld/mysqld.sock\""};
+        QTest::newRow("port aj socket") << QByteArray("port=3306\nsocket=/run/mysqld/mysqld.sock\n")
+                                        << QStringList{"port = \"3306\"", "socket = \"/run/mysqld/mysqld.sock\""};
+    }
+    void zlaKonfiguraciaDatabazy()
+    {
+        QFETCH(QByteArray, databaza);
+        QFETCH(QStringList, ocakavane);
+        const QString ini = zapis(QStringLiteral("databaza.ini"), "[druh zvierat]\ndruhzv=2\n[databaza]\n" + databaza);
+        TDataModuleHlavny dm;
+        dm.DataModuleCreate(ini);
+        try {
+            dm.otvorSpojenie();
+            QFAIL("the configuration must be refused");
+        } catch (const ServerChyba &chyba) {
+            ocakavane << ini << QStringLiteral("[databaza]");
+            for (const QString &o : std::as_const(ocakavane))
+                QVERIFY2(chyba.text().contains(o), qPrintable(chyba.text()));
+        }
+        QVERIFY(!dm.jeOtvorene());
+        QVERIFY(!QFileInfo::exists(Cesty::korenDat()));
     }
 
     void kodovanieSuboru()

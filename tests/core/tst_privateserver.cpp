@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 // Modes of everything under the folder that anyone but the owner may use.
@@ -29,9 +31,12 @@ QStringList pristupneInym(const QString &priecinok)
         cesty << it.next();
     const auto ine = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                      | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString &cesta : std::as_const(cesty))
-        if (QFileInfo(cesta).permissions() & ine)
+    for (const QString &cesta : std::as_const(cesty)) {
+        const QFileInfo info(cesta);
+        // A socket's own mode means nothing behind a folder nobody else may enter.
+        if ((info.isFile() || info.isDir()) && (info.permissions() & ine))
             najdene << cesta;
+    }
     return najdene;
 }
 
@@ -168,23 +173,25 @@ private slots:
     void lenVlastnikMaPristup_data()
     {
         QTest::addColumn<QString>("priecinok");
-        QTest::newRow("socket v priečinku druhu") << QStringLiteral("kratky");
-        QTest::newRow("socket v dočasnom priečinku") << QString(120, u'd');
+        QTest::addColumn<bool>("socketVPriecinku");
+        QTest::newRow("socket v priečinku druhu") << QStringLiteral("kratky") << true;
+        QTest::newRow("socket v dočasnom priečinku") << QString(120, u'd') << false;
     }
     void lenVlastnikMaPristup()
     {
         QFETCH(QString, priecinok);
+        QFETCH(bool, socketVPriecinku);
         PrivateServer server(m_koren.filePath(priecinok));
         const QString socket = server.adresa().socket;
+        const QFileInfo priecinokSocketu(QFileInfo(socket).absolutePath());
         QVERIFY(QFile::encodeName(socket).size() < 108);
-        QCOMPARE(QFileInfo(socket).absolutePath() == server.priecinok(), priecinok.size() < 100);
+        QCOMPARE(priecinokSocketu.filePath() == server.priecinok(), socketVPriecinku);
         QVERIFY(server.spusti());
         QVERIFY(server.bezi());
 
         QCOMPARE(pristupneInym(server.priecinok()), QStringList());
-        QCOMPARE(pristupneInym(QFileInfo(socket).absolutePath()).value(0), QFileInfo(socket).absolutePath() == server.priecinok()
-                     ? QString() : QStringLiteral("%1").arg(socket));  // a socket's own mode means nothing behind a closed folder
-        QVERIFY(!(QFileInfo(QFileInfo(socket).absolutePath()).permissions() & (QFileDevice::ExeOther | QFileDevice::ExeGroup)));
+        QCOMPARE(priecinokSocketu.ownerId(), ::getuid());
+        QCOMPARE(pristupneInym(priecinokSocketu.filePath()), QStringList());
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("pristup"));
         {
@@ -243,13 +250,18 @@ private slots:
     // the client reads it from an option file only the owner can read.
     void hesloNieJeNaPrikazovomRiadku()
     {
+        const auto lenVlastnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
         QList<SpustenyProces> spustene;
-        QStringList volbyKlienta;
+        QStringList naProcesoch;
+        QList<QFileDevice::Permissions> volbyKlienta;
         ProcessRunner::nastavPozorovatela([&](const SpustenyProces &p) {
             spustene << p;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.pid));
+            if (cmdline.open(QIODevice::ReadOnly))
+                naProcesoch << QString::fromLocal8Bit(cmdline.readAll());
             for (const QString &a : p.argumenty)
                 if (a.startsWith(QLatin1String("--defaults-file=")))
-                    volbyKlienta << QStringLiteral("%1 %2").arg(QFileInfo(a.mid(16)).permissions(), 0, 16).arg(a.mid(16));
+                    volbyKlienta << QFileInfo(a.section(u'=', 1)).permissions();
         });
         const QByteArray koren = qgetenv("ZOLVAN_DATA_ROOT");
         qputenv("ZOLVAN_DATA_ROOT", QFile::encodeName(m_koren.filePath(QStringLiteral("heslo"))));
@@ -264,22 +276,19 @@ private slots:
         QStringList programy;
         for (const SpustenyProces &p : std::as_const(spustene)) {
             programy << p.program;
-            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.pid));
-            const QString naProcese = cmdline.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(cmdline.readAll()) : QString();
-            for (const QString &text : {p.argumenty.join(u' '), naProcese}) {
-                QVERIFY2(!text.contains(UcetDatabazy::heslo()), qPrintable(text));
-                QVERIFY2(!text.contains(QLatin1String("password"), Qt::CaseInsensitive), qPrintable(text));
-            }
+            naProcesoch << p.argumenty.join(u' ');
+        }
+        for (const QString &text : std::as_const(naProcesoch)) {
+            QVERIFY2(!text.contains(UcetDatabazy::heslo()), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("password"), Qt::CaseInsensitive), qPrintable(text));
         }
         programy.removeDuplicates();
         QCOMPARE(programy, (QStringList{"mariadb-install-db", "mariadbd", "mariadb"}));
         QVERIFY(!volbyKlienta.isEmpty());
-        for (const QString &volby : std::as_const(volbyKlienta))
-            QVERIFY2(volby.startsWith(QStringLiteral("%1 ").arg(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                                                   | QFileDevice::WriteUser, 0, 16)), qPrintable(volby));
+        for (const QFileDevice::Permissions prava : std::as_const(volbyKlienta))
+            QCOMPARE(prava, lenVlastnik);
         PrivateServer server(m_koren.filePath(QStringLiteral("heslo/DaviroRo")));
-        QCOMPARE(QFileInfo(server.suborVolieb()).permissions(),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFileInfo(server.suborVolieb()).permissions(), lenVlastnik);
         dm->zatvor();
         QVERIFY(!server.bezi());
     }
