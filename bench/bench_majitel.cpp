@@ -16,9 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -38,17 +36,7 @@ double behBezMajitelov(TDataModuleHlavny &dm, const std::function<void()> &pripr
     dm.vykonaj(QStringLiteral("UPDATE RegZv SET Vlastnik_ID=0"));
     dm.vykonaj(QStringLiteral("DELETE FROM pohyby WHERE Udal_ID=10"));
     priprava();
-    QThread::msleep(500);
-    QElapsedTimer cas;
-    cas.start();
-    f();
-    return cas.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> casy)
-{
-    std::sort(casy.begin(), casy.end());
-    return casy[casy.size() / 2];
+    return SyntetickyRegister::casPoUpratani(f);
 }
 
 int pocet(TDataModuleHlavny &dm, const QString &sql)
@@ -125,9 +113,9 @@ int main(int argc, char **argv)
         casyProgramu.push_back(behBezMajitelov(dm, vyberCeluFarmu, [&] { okno.BitBtnUloz->click(); }));
         priradeneProgramom = pocet(dm, pocetPriradenych);
     }
-    const double vyberVsetkych = median(casyVyberu);
-    const double klient = median(casyKlienta);
-    const double program = median(casyProgramu);
+    const double vyberVsetkych = SyntetickyRegister::median(casyVyberu);
+    const double klient = SyntetickyRegister::median(casyKlienta);
+    const double program = SyntetickyRegister::median(casyProgramu);
 
     std::printf("farm: %d animals without an owner on offer, %lld chosen; owners set: client %d, program %d; "
                 "median of %d runs\n",

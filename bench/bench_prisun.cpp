@@ -9,12 +9,9 @@
 #include "support/TestDatabaza.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -58,17 +55,7 @@ QList<TPrisun> jahnata(const UdalostPrisunu &narodenie)
 double behNaPrazdnomRegistri(TDataModuleHlavny &dm, const std::function<void()> &f)
 {
     TestDatabaza::vycistiRegister(dm);
-    QThread::msleep(500);
-    QElapsedTimer cas;
-    cas.start();
-    f();
-    return cas.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> casy)
-{
-    std::sort(casy.begin(), casy.end());
-    return casy[casy.size() / 2];
+    return SyntetickyRegister::casPoUpratani(f);
 }
 
 } // namespace
@@ -121,8 +108,8 @@ int main(int argc, char **argv)
         }));
         riadkyProgramu = pocetRiadkov();
     }
-    const double klient = median(casyKlienta);
-    const double program = median(casyProgramu);
+    const double klient = SyntetickyRegister::median(casyKlienta);
+    const double program = SyntetickyRegister::median(casyProgramu);
 
     std::printf("arrivals %d (register rows: client %d, program %d), median of %d runs\n", kPrisuny, riadkyKlienta,
                 riadkyProgramu, kOpakovania);

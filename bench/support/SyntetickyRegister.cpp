@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -58,8 +59,22 @@ double SyntetickyRegister::median(int pocet, const std::function<void()> &f)
         f();
         casy.push_back(cas.nsecsElapsed() / 1e6);
     }
+    return median(std::move(casy));
+}
+
+double SyntetickyRegister::median(std::vector<double> casy)
+{
     std::sort(casy.begin(), casy.end());
     return casy[casy.size() / 2];
+}
+
+double SyntetickyRegister::casPoUpratani(const std::function<void()> &f)
+{
+    QThread::msleep(500);
+    QElapsedTimer cas;
+    cas.start();
+    f();
+    return cas.nsecsElapsed() / 1e6;
 }
 
 double SyntetickyRegister::spickovaPamatMB()

@@ -3,6 +3,7 @@
 #include "browse/TFormHlavny.h"
 #include "core/MessageService.h"
 #include "support/HlavneOkno.h"
+#include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 #include "widgets/PoleDatumu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -41,14 +42,6 @@ public:
         return odpoved;
     }
 };
-
-QStringList texty()
-{
-    QStringList vysledok;
-    for (const Sprava &s : MessageService::zobrazene())
-        vysledok << s.text;
-    return vysledok;
-}
 
 } // namespace
 

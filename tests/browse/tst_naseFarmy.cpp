@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 #include "core/Zaznamy.h"
 #include "support/HlavneOkno.h"
+#include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 #include "widgets/PoleDatumu.h"
 
@@ -40,14 +41,6 @@ void napisDatum(PoleDatumu *pole, const QString &text)
     pole->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pole, Qt::Key_Backspace);
     QTest::keyClicks(pole, text);
-}
-
-QStringList texty()
-{
-    QStringList vysledok;
-    for (const Sprava &sprava : MessageService::zobrazene())
-        vysledok << sprava.text;
-    return vysledok;
 }
 
 } // namespace

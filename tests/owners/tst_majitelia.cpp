@@ -4,6 +4,7 @@
 #include "owners/MriezkaMajitelov.h"
 #include "owners/TFormMajitelia.h"
 #include "owners/TabulkaMajitelov.h"
+#include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 
 #include <QAction>
@@ -15,14 +16,6 @@
 using TestDatabaza::jednaHodnota;
 
 namespace {
-
-QStringList texty()
-{
-    QStringList vysledok;
-    for (const Sprava &sprava : MessageService::zobrazene())
-        vysledok << sprava.text;
-    return vysledok;
-}
 
 // A real double click is a click and then the double click (a widget's test double click alone
 // has no press before it).

@@ -2,6 +2,7 @@
 #include "browse/TFormHlavny.h"
 #include "core/MessageService.h"
 #include "owners/TFormZvieraMajitel.h"
+#include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 #include "widgets/PoleDatumu.h"
 #include "widgets/RiadkyDotazu.h"
@@ -27,14 +28,6 @@ constexpr int InaFarma = 7;
 QString cislo(int n)
 {
     return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
-}
-
-QStringList texty()
-{
-    QStringList vysledok;
-    for (const Sprava &sprava : MessageService::zobrazene())
-        vysledok << sprava.text;
-    return vysledok;
 }
 
 } // namespace

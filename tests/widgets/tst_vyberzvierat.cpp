@@ -1,5 +1,6 @@
 // The animal selection driven offscreen by its controls, over offers read from the real database.
 #include "core/MessageService.h"
+#include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 #include "widgets/MriezkaDotazu.h"
 #include "widgets/PoleDatumu.h"
@@ -46,14 +47,6 @@ void nastavNarodenie(TDataModuleHlavny &dm, const QString &cislo, const QDate &d
     prikaz.nastav(QStringLiteral("d"), datum);
     prikaz.nastav(QStringLiteral("c"), cislo);
     dm.vykonaj(prikaz);
-}
-
-QStringList texty()
-{
-    QStringList vysledok;
-    for (const Sprava &sprava : MessageService::zobrazene())
-        vysledok << sprava.text;
-    return vysledok;
 }
 
 // A real double click is a click and then the double click (a widget's test double click alone
