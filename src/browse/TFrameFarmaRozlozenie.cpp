@@ -4,6 +4,7 @@
 #include "browse/VstupyFarmy.h"
 #include "widgets/MriezkaDotazu.h"
 #include "widgets/PoleDatumu.h"
+#include "widgets/Pomenovanie.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 #include "widgets/SkupinaPrepinacov.h"
@@ -51,13 +52,6 @@ const QList<RiadkyDotazu::Stlpec> stlpceRegistra{
     {"OStat", "Štát odsunu"}, {"OPoznamka", "Odsun-poznámka"}, {"MaStat", {}}, {"MaJCCEHZ", {}}, {"OtStat", {}},
     {"OtJCCEHZ", {}}, {"DatumEvid", {}}, {"DatOznacenia", {}},
 };
-
-template <typename T>
-T *pomenuj(T *widget, const QString &nazov)
-{
-    widget->setObjectName(nazov);
-    return widget;
-}
 
 QGroupBox *skupina(const QString &nazov, const QString &popis, QWidget *rodic)
 {

@@ -7,6 +7,7 @@
 #include "widgets/MriezkaDotazu.h"
 #include "widgets/OdchodZPola.h"
 #include "widgets/PoleDatumu.h"
+#include "widgets/Pomenovanie.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
 
@@ -33,16 +34,9 @@ QString textPreOkno(TVyberZvierat::Okno okno, const char *odsun, const char *maj
     return {};
 }
 
-template<typename T>
-T *pomenovany(T *ovladac, const QString &meno)
-{
-    ovladac->setObjectName(meno);
-    return ovladac;
-}
-
 QPushButton *tlacidlo(const QString &meno, const QString &popis, QWidget *rodic)
 {
-    return pomenovany(new QPushButton(popis, rodic), meno);
+    return pomenuj(new QPushButton(popis, rodic), meno);
 }
 
 // A caption, and the field it names for Alt keys and screen readers.
@@ -55,7 +49,7 @@ QLabel *popisPola(const QString &text, QWidget *pole, QWidget *rodic)
 
 QLineEdit *maskovanePole(const QString &meno, Maska maska, QWidget *rodic)
 {
-    auto *pole = pomenovany(new QLineEdit(rodic), meno);
+    auto *pole = pomenuj(new QLineEdit(rodic), meno);
     NastavMasku(pole, maska);
     return pole;
 }
@@ -65,7 +59,7 @@ QLabel *pridajPocet(QBoxLayout *rozlozenie, const QString &popis, const QString 
 {
     auto *riadok = new QHBoxLayout;
     riadok->addWidget(new QLabel(popis, rodic));
-    auto *pocet = pomenovany(new QLabel(QStringLiteral("0"), rodic), meno);
+    auto *pocet = pomenuj(new QLabel(QStringLiteral("0"), rodic), meno);
     riadok->addWidget(pocet);
     riadok->addStretch();
     rozlozenie->addLayout(riadok);
@@ -119,13 +113,13 @@ TVyberZvierat::TVyberZvierat(TDataModuleHlavny &dm, Okno okno, QWidget *rodic)
 QWidget *TVyberZvierat::vytvorPonuku()
 {
     const bool odsun = m_okno == Okno::Odsun;
-    GroupBoxPonuka = pomenovany(new QGroupBox(textPreOkno(m_okno, " Zvieratá na farme ",
+    GroupBoxPonuka = pomenuj(new QGroupBox(textPreOkno(m_okno, " Zvieratá na farme ",
                                                           "Zvieratá na aktuálnej farme bez majiteľa",
                                                           "Zvieratá na aktuálnej farme "),
                                               this),
                                 QStringLiteral("GroupBoxPonuka"));
     auto *rozlozenie = new QVBoxLayout(GroupBoxPonuka);
-    m_grid = pomenovany(new MriezkaDotazu(GroupBoxPonuka),
+    m_grid = pomenuj(new MriezkaDotazu(GroupBoxPonuka),
                         odsun ? QStringLiteral("DBGridZvierataNaFarme") : QStringLiteral("DBGridPonuka"));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setModel(m_ponuka);
@@ -159,9 +153,9 @@ QWidget *TVyberZvierat::vytvorTlacidla()
 
 QWidget *TVyberZvierat::vytvorCiselnuRadu()
 {
-    GroupBoxCiselnaRada = pomenovany(new QGroupBox(this), QStringLiteral("GroupBoxCiselnaRada"));
+    GroupBoxCiselnaRada = pomenuj(new QGroupBox(this), QStringLiteral("GroupBoxCiselnaRada"));
     auto *mriezka = new QGridLayout(GroupBoxCiselnaRada);
-    EditStat = pomenovany(new QLineEdit(GroupBoxCiselnaRada), QStringLiteral("EditStat"));
+    EditStat = pomenuj(new QLineEdit(GroupBoxCiselnaRada), QStringLiteral("EditStat"));
     EditStat->setMaxLength(2);
     MaskEditCisloMin = maskovanePole(QStringLiteral("MaskEditCisloMin"), Maska::CisloZvierata, GroupBoxCiselnaRada);
     MaskEditCisloMax = maskovanePole(QStringLiteral("MaskEditCisloMax"), Maska::CisloZvierata, GroupBoxCiselnaRada);
@@ -189,8 +183,8 @@ QWidget *TVyberZvierat::vytvorRocnikADatum()
     ButtonVyberRocnik = tlacidlo(QStringLiteral("ButtonVyberRocnik"), QStringLiteral("Ročník narodenia >>>"), panel);
     mriezka->addWidget(ButtonVyberRocnik, 1, 0, 1, 2);
 
-    DateTimePickerPrisunOd = pomenovany(new PoleDatumu(panel), QStringLiteral("DateTimePickerPrisunOd"));
-    DateTimePickerPrisunDo = pomenovany(new PoleDatumu(panel), QStringLiteral("DateTimePickerPrisunDo"));
+    DateTimePickerPrisunOd = pomenuj(new PoleDatumu(panel), QStringLiteral("DateTimePickerPrisunOd"));
+    DateTimePickerPrisunDo = pomenuj(new PoleDatumu(panel), QStringLiteral("DateTimePickerPrisunDo"));
     for (PoleDatumu *pole : {DateTimePickerPrisunOd, DateTimePickerPrisunDo})
         pole->nastavPovinny(true);
     mriezka->addWidget(popisPola(QStringLiteral("Od :"), DateTimePickerPrisunOd, panel), 2, 0);
@@ -204,7 +198,7 @@ QWidget *TVyberZvierat::vytvorRocnikADatum()
 
 QWidget *TVyberZvierat::vytvorHladanie()
 {
-    GroupBoxHladaj = pomenovany(new QGroupBox(m_okno == Okno::Odsun ? QString() : QStringLiteral("Vyhľadaj zviera"), this),
+    GroupBoxHladaj = pomenuj(new QGroupBox(m_okno == Okno::Odsun ? QString() : QStringLiteral("Vyhľadaj zviera"), this),
                                 QStringLiteral("GroupBoxHladaj"));
     auto *rozlozenie = new QHBoxLayout(GroupBoxHladaj);
     MaskEditZvieraStat = maskovanePole(QStringLiteral("MaskEditZvieraStat"), Maska::Stat, GroupBoxHladaj);
@@ -218,14 +212,14 @@ QWidget *TVyberZvierat::vytvorHladanie()
 
 QWidget *TVyberZvierat::vytvorFilter()
 {
-    GroupBoxFilter = pomenovany(new QGroupBox(textPreOkno(m_okno, "", "Filter zvierat bez majiteľa",
+    GroupBoxFilter = pomenuj(new QGroupBox(textPreOkno(m_okno, "", "Filter zvierat bez majiteľa",
                                                           "Filter zvierat  podľa prísunu"),
                                               this),
                                 QStringLiteral("GroupBoxFilter"));
     auto *rozlozenie = new QHBoxLayout(GroupBoxFilter);
-    CheckBoxFilter = pomenovany(new QCheckBox(QStringLiteral("Vypnutý filter"), GroupBoxFilter),
+    CheckBoxFilter = pomenuj(new QCheckBox(QStringLiteral("Vypnutý filter"), GroupBoxFilter),
                                 QStringLiteral("CheckBoxFilter"));
-    DateTimePicker1 = pomenovany(new PoleDatumu(GroupBoxFilter), QStringLiteral("DateTimePicker1"));
+    DateTimePicker1 = pomenuj(new PoleDatumu(GroupBoxFilter), QStringLiteral("DateTimePicker1"));
     DateTimePicker1->nastavPovinny(true);
     MaskEditFarma = maskovanePole(QStringLiteral("MaskEditFarma"), Maska::Farma, GroupBoxFilter);
     rozlozenie->addWidget(CheckBoxFilter);
@@ -241,12 +235,12 @@ QWidget *TVyberZvierat::vytvorFilter()
 QWidget *TVyberZvierat::vytvorZoznam()
 {
     const bool odsun = m_okno == Okno::Odsun;
-    GroupBoxVyber = pomenovany(new QGroupBox(odsun ? QStringLiteral(" Zoznam zvierat na odsun ")
+    GroupBoxVyber = pomenuj(new QGroupBox(odsun ? QStringLiteral(" Zoznam zvierat na odsun ")
                                                    : QStringLiteral("Zoznam vybraných zvierat "),
                                              this),
                                QStringLiteral("GroupBoxVyber"));
     auto *rozlozenie = new QVBoxLayout(GroupBoxVyber);
-    auto *zoznam = pomenovany(new QListWidget(GroupBoxVyber),
+    auto *zoznam = pomenuj(new QListWidget(GroupBoxVyber),
                               odsun ? QStringLiteral("ListBoxVyber") : QStringLiteral("ListBoxVybraneZvierata"));
     // Every item has the same height: a whole farm lays out at once.
     zoznam->setUniformItemSizes(true);
