@@ -135,6 +135,25 @@ QString datovyPriecinokKoz(const QString &koren)
     return PrivateServer(koren + QStringLiteral("/DaviroRo")).datovyPriecinok();
 }
 
+// A data root that belongs to the other user; whatever runs from it ends with the test.
+class KorenInehoPouzivatela
+{
+public:
+    explicit KorenInehoPouzivatela(const passwd &iny)
+        : m_koren(QDir::tempPath() + QStringLiteral("/zolvan-pouzivatel-XXXXXX")),
+          m_jehoVlastny(::chown(QFile::encodeName(m_koren.path()).constData(), iny.pw_uid, iny.pw_gid) == 0)
+    {
+    }
+    ~KorenInehoPouzivatela() { zabiPod(m_koren.path()); }
+
+    QString cesta() const { return m_koren.path(); }
+    bool jehoVlastny() const { return m_jehoVlastny; }
+
+private:
+    QTemporaryDir m_koren;
+    bool m_jehoVlastny;
+};
+
 // Waits until the copy's main window is shown, or the copy has ended.
 bool cakajNaBeh(QProcess &kopia)
 {
@@ -464,12 +483,11 @@ private slots:
         const std::optional<passwd> iny = inyPouzivatel();
         if (!iny)
             QSKIP("Needs root and the system user zolvantest (scripts/test.sh run as root creates it).");
-        QTemporaryDir koren(QDir::tempPath() + QStringLiteral("/zolvan-pouzivatel-XXXXXX"));
-        QCOMPARE(::chown(QFile::encodeName(koren.path()).constData(), iny->pw_uid, iny->pw_gid), 0);
-        const QString datovyPriecinok = datovyPriecinokKoz(koren.path());
-        const auto upratanie = qScopeGuard([&koren] { zabiPod(koren.path()); });
+        const KorenInehoPouzivatela koren(*iny);
+        QVERIFY(koren.jehoVlastny());
+        const QString datovyPriecinok = datovyPriecinokKoz(koren.cesta());
         for (int start = 1; start <= 2; ++start) {
-            auto kopia = akoInyPouzivatel(*iny, {QStringLiteral("--program")}, koren.path());
+            auto kopia = akoInyPouzivatel(*iny, {QStringLiteral("--program")}, koren.cesta());
             QVERIFY2(cakajNaBeh(*kopia), kopia->readAllStandardError().constData());
             const auto procesy = procesyPod(datovyPriecinok);
             QCOMPARE(procesy.size(), 1);
@@ -487,10 +505,9 @@ private slots:
         const std::optional<passwd> iny = inyPouzivatel();
         if (!iny)
             QSKIP("Needs root and the system user zolvantest (scripts/test.sh run as root creates it).");
-        QTemporaryDir koren(QDir::tempPath() + QStringLiteral("/zolvan-pouzivatel-XXXXXX"));
-        QCOMPARE(::chown(QFile::encodeName(koren.path()).constData(), iny->pw_uid, iny->pw_gid), 0);
-        const QString datovyPriecinok = datovyPriecinokKoz(koren.path());
-        const auto upratanie = qScopeGuard([&koren] { zabiPod(koren.path()); });
+        const KorenInehoPouzivatela koren(*iny);
+        QVERIFY(koren.jehoVlastny());
+        const QString datovyPriecinok = datovyPriecinokKoz(koren.cesta());
         QProcess zalozenie;
         zalozenie.start(QStringLiteral("setpriv"),
                         {QStringLiteral("--reuid=%1").arg(iny->pw_uid), QStringLiteral("--regid=%1").arg(iny->pw_gid),
@@ -502,7 +519,7 @@ private slots:
         QVERIFY(zalozenie.waitForFinished(kCakanieMs));
         QCOMPARE(zalozenie.exitCode(), 0);
 
-        auto kopia = akoInyPouzivatel(*iny, {QStringLiteral("--program")}, koren.path());
+        auto kopia = akoInyPouzivatel(*iny, {QStringLiteral("--program")}, koren.cesta());
         QVERIFY2(cakajNaBeh(*kopia), kopia->readAllStandardError().constData());
         QVERIFY(skonciSignalom(*kopia, SIGTERM));
         QVERIFY(procesyPod(datovyPriecinok).isEmpty());
