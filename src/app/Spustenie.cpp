@@ -92,6 +92,9 @@ int spustiProgram(int argc, char **argv)
 
     Okna okna(dm);
     uvodne.reset();
+    // Quitting closes the main window, which would otherwise offer the backup to nobody.
+    QObject::connect(&ukoncenie, &UkoncenieSignalom::ukoncenieZiadane, okna.hlavny.get(),
+                     [&okna] { okna.hlavny->BezZalohyPriKonci = true; });
 
     okna.hlavny->showMaximized();
     const int kod = ukoncenie.prijaty() ? 0 : QApplication::exec();

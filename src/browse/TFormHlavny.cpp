@@ -15,6 +15,7 @@
 #include "widgets/PosunNaEnter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -595,8 +596,17 @@ void TFormHlavny::KoniecClick()
     } catch (const SqlChyba &chyba) {
         MessageService::chybaDatabazy(chyba, this);
     }
-    close();
-    QApplication::quit();
+    if (close())
+        QApplication::quit();
+}
+
+void TFormHlavny::closeEvent(QCloseEvent *event)
+{
+    if (!BezZalohyPriKonci && FormClose && !FormClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFormHlavny::mouseReleaseEvent(QMouseEvent *event)

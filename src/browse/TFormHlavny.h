@@ -39,6 +39,9 @@ public:
 
     QString VybraneZviera;
     bool BezZalohyPriKonci = false;
+    // Runs when the window closes, unless BezZalohyPriKonci is set (the backup offer);
+    // false keeps the window open.
+    std::function<bool()> FormClose;
     bool ZmenaDruhuProdukcie = false;
 
     void FormShow();
@@ -87,6 +90,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "core/ProcessRunner.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -16,10 +18,10 @@ std::function<void(const SpustenyProces &)> &pozorovatel()
     return p;
 }
 
-void oznam(const QString &program, const QStringList &argumenty, const QString &vstup, qint64 pid)
+void oznam(const SpustenyProces &proces)
 {
     if (pozorovatel())
-        pozorovatel()(SpustenyProces{program, argumenty, vstup, pid});
+        pozorovatel()(proces);
 }
 
 // MariaDB's tools set their own file modes from these; what they create is the owner's alone.
@@ -54,19 +56,45 @@ QString Vysledok::chyba() const
     return text.isEmpty() ? QStringLiteral("%1: návratový kód %2.").arg(program).arg(kod) : text;
 }
 
-Vysledok ProcessRunner::spusti(const QString &program, const QStringList &argumenty, const QString &stdinSubor)
+namespace {
+
+enum class Cakanie { Blokujuce, SOdozvou };
+
+QString chybaVstupu(const QString &subor)
+{
+    return QFileInfo::exists(subor) ? QStringLiteral("súbor %1 sa nedá čítať.").arg(subor)
+                                    : QStringLiteral("súbor %1 chýba.").arg(subor);
+}
+
+// Created empty before the tool writes it, so it never exists with wider permissions.
+bool pripravVystup(const QString &subor, QString *chyba)
+{
+    QFile f(subor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *chyba = QStringLiteral("súbor %1 sa nedá zapísať: %2").arg(subor, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+Vysledok spustiProgram(const QString &program, const QStringList &argumenty, const QString &stdinSubor,
+                       const QString &stdoutSubor, Cakanie cakanie)
 {
     Vysledok v;
     v.program = program;
     if (!stdinSubor.isEmpty() && !QFileInfo(stdinSubor).isReadable()) {
-        v.chybovyVystup = QFileInfo::exists(stdinSubor) ? QStringLiteral("súbor %1 sa nedá čítať.").arg(stdinSubor)
-                                                         : QStringLiteral("súbor %1 chýba.").arg(stdinSubor);
+        v.chybovyVystup = chybaVstupu(stdinSubor);
         return v;
     }
+    if (!stdoutSubor.isEmpty() && !pripravVystup(stdoutSubor, &v.chybovyVystup))
+        return v;
     QProcess proces;
     proces.setProcessEnvironment(prostredie());
     if (!stdinSubor.isEmpty())
         proces.setStandardInputFile(stdinSubor);
+    if (!stdoutSubor.isEmpty())
+        proces.setStandardOutputFile(stdoutSubor, QIODevice::Truncate);
     const pid_t rodic = ::getpid();
     proces.setChildProcessModifier([rodic] {
         ::umask(077);
@@ -80,12 +108,31 @@ Vysledok ProcessRunner::spusti(const QString &program, const QStringList &argume
         v.chybovyVystup = proces.errorString();
         return v;
     }
-    oznam(program, argumenty, stdinSubor, proces.processId());
-    proces.waitForFinished(-1);
+    oznam(SpustenyProces{program, argumenty, stdinSubor, stdoutSubor, proces.processId()});
+    if (cakanie == Cakanie::SOdozvou) {
+        // The window repaints and takes commands while the tool works.
+        while (!proces.waitForFinished(50))
+            QCoreApplication::processEvents();
+    } else {
+        proces.waitForFinished(-1);
+    }
     v.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
     v.vystup = QString::fromUtf8(proces.readAllStandardOutput());
     v.chybovyVystup = QString::fromUtf8(proces.readAllStandardError());
     return v;
+}
+
+} // namespace
+
+Vysledok ProcessRunner::spusti(const QString &program, const QStringList &argumenty, const QString &stdinSubor)
+{
+    return spustiProgram(program, argumenty, stdinSubor, {}, Cakanie::Blokujuce);
+}
+
+Vysledok ProcessRunner::SpustiProces(const QString &program, const QStringList &argumenty, const QString &stdinSubor,
+                                     const QString &stdoutSubor)
+{
+    return spustiProgram(program, argumenty, stdinSubor, stdoutSubor, Cakanie::SOdozvou);
 }
 
 bool ProcessRunner::spustiNaPozadi(const QString &program, const QStringList &argumenty, qint64 *pid)
@@ -100,7 +147,7 @@ bool ProcessRunner::spustiNaPozadi(const QString &program, const QStringList &ar
     const SukromnaMaska maska;  // the detached child inherits it
     if (!proces.startDetached(pid))
         return false;
-    oznam(program, argumenty, {}, *pid);
+    oznam(SpustenyProces{program, argumenty, {}, {}, *pid});
     return true;
 }
 

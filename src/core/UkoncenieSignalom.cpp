@@ -55,5 +55,6 @@ void UkoncenieSignalom::citaj()
     while (::read(g_kanal[0], bajty, sizeof bajty) > 0) {
     }
     m_prijaty = true;
+    emit ukoncenieZiadane();
     QCoreApplication::quit();
 }

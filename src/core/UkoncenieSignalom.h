@@ -18,6 +18,10 @@ public:
     // A signal came, perhaps before the event loop ran: the program ends instead of starting it.
     bool prijaty() const { return m_prijaty; }
 
+signals:
+    // Just before the quit: nothing may ask the user anything any more.
+    void ukoncenieZiadane();
+
 private:
     void citaj();
 
