@@ -82,6 +82,7 @@ CREATE TABLE pohyby (
   DatOznacenia date        DEFAULT NULL,
   PRIMARY KEY (id_pohybu),
   KEY ix_pohyby_farma_datum (Farma_ID, DatUdal),
+  KEY ix_pohyby_farma_evid (Farma_ID, DatumEvid),    -- report of changes by registration time
   KEY ix_pohyby_zviera_datum (ZVStat, JCCEHZ, DatUdal),
   KEY ix_pohyby_udalost (Udal_ID),
   KEY ix_pohyby_matka (MaStat, MaJCCEHZ)
@@ -283,6 +284,8 @@ CREATE TABLE pohybypom (
 
 -- Report of changes, first stage: candidate movements with the earlier
 -- state of the animal (R2_*). Dates are kept as the text the views lay out.
+-- Both stages are refilled by every preparation and written outside any transaction: the
+-- crash-safe Aria engine takes the rows at a fraction of InnoDB's cost.
 CREATE TABLE pohyby03por01 (
   id_pohybu          int         DEFAULT NULL,
   Farma_id           int         DEFAULT NULL,
@@ -318,8 +321,11 @@ CREATE TABLE pohyby03por01 (
   R2_PLEMENO_4       varchar(2)  DEFAULT NULL,
   R2_KRV             varchar(2)  DEFAULT NULL,
   R2_DRUHPROD        varchar(1)  DEFAULT NULL,
-  KEY ix_pohyby03por01_id (id_pohybu)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+  -- rank of the candidate: pohyby02por01 delivers its rows in report order and TRUNCATE
+  -- starts the count anew, so the next stages neither look the date up nor rank again
+  PoradieKandidata   int         NOT NULL AUTO_INCREMENT INVISIBLE,
+  UNIQUE KEY ux_pohyby03por01_poradie (PoradieKandidata)
+) ENGINE=Aria TRANSACTIONAL=1 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Report of changes, second stage: rows in report order.
 CREATE TABLE pohyby06por01 (
@@ -344,9 +350,9 @@ CREATE TABLE pohyby06por01 (
   PLEMENO_4       varchar(2)  DEFAULT NULL,
   KRV             varchar(2)  DEFAULT NULL,
   DruhProd        varchar(1)  DEFAULT NULL,
-  Poradie         int         DEFAULT NULL,
-  KEY ix_pohyby06por01_poradie (Poradie)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+  Poradie         int         NOT NULL,
+  UNIQUE KEY ux_pohyby06por01_poradie (Poradie)     -- pohyby07por01 numbers the lines by it
+) ENGINE=Aria TRANSACTIONAL=1 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Rows of the relocation document with its header values.
 CREATE TABLE pohyby09por01 (
@@ -424,7 +430,7 @@ CREATE TABLE presun (
   DATUM_UD        varchar(30) DEFAULT NULL,
   UDALOST         varchar(2)  DEFAULT NULL,
   KEY ix_presun_id (id_pohybu),
-  KEY ix_presun_farma (Farma_id)
+  KEY ix_presun_farma (Farma_id, DATUM_UD)          -- running number of the day's documents
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Archive of issued reports of changes (appended, never emptied).
@@ -453,7 +459,7 @@ CREATE TABLE hlaszmien (
   KRV             varchar(2)  DEFAULT NULL,
   DRUHPROD        varchar(1)  DEFAULT NULL,
   KEY ix_hlaszmien_id (id_pohybu),
-  KEY ix_hlaszmien_farma (Farma_id)
+  KEY ix_hlaszmien_farma (Farma_id, KOD)            -- running number of the farm's reports
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Owners listed in the report of changes.
@@ -463,3 +469,18 @@ CREATE TABLE zozmaj (
   menovlastnika varchar(200) DEFAULT NULL,
   KEY ix_zozmaj_vlastnik (Vlastnik_ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Buyer of the temporary-farm document (DatNar holds the birth number). The window drops and
+-- creates it at every output with this definition; here so its report can be read before.
+CREATE TABLE Dvor (
+  CisFarmy   varchar(6)  DEFAULT NULL,
+  meno       varchar(15) DEFAULT NULL,
+  priezvisko varchar(30) DEFAULT NULL,
+  titul      varchar(15) DEFAULT NULL,
+  cisloOP    varchar(8)  DEFAULT NULL,
+  DatNar     varchar(11) DEFAULT NULL,
+  obec       varchar(40) DEFAULT NULL,
+  ulica      varchar(40) DEFAULT NULL,
+  PopCis     varchar(10) DEFAULT NULL,
+  PSC        varchar(5)  DEFAULT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # qt6-translations-l10n: Qt's own dialogs in Slovak; breeze-icon-theme and libqt6svg6: the toolbar's icons.
+# libxml2-utils: xmllint, with which the tests validate the documents for the central register.
 packages=(cmake ninja-build g++ ccache qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client fonts-dejavu-core poppler-utils
-          qt6-translations-l10n breeze-icon-theme libqt6svg6)
+          qt6-translations-l10n breeze-icon-theme libqt6svg6 libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

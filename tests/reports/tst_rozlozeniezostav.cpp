@@ -1,5 +1,9 @@
 #include "browse/DotazyFarmy.h"
 #include "core/MessageService.h"
+#include "reports/DokladDocasnejFarmy.h"
+#include "reports/HlasenieZmien.h"
+#include "reports/PremiestnenieZvierat.h"
+#include "reports/PrikazyHlasenia.h"
 #include "reports/ReportEngine.h"
 #include "reports/TDataModuleZostavy.h"
 #include "reports/TabulkaNaTlac.h"
@@ -13,6 +17,10 @@
 #include <QTest>
 
 namespace {
+
+const QDate DenPresunu(2022, 5, 10);
+const QDate DenDocasnejFarmy(2023, 6, 20);
+const QString CisloKupujuceho = QStringLiteral("000012");
 
 // Farm 3 recorded in irpar with animals, movements and register lines whose values are as
 // wide as they come in practice: 12-digit ear tags, dates, two-letter codes, the longest
@@ -42,7 +50,34 @@ void naplnTypickuFarmu(TDataModuleHlavny &dm)
         "NULL, NULL, '00', 'SK', '700000000051', 'HU', '348000000001', NULL, NULL, '2022-05-10 09:00:00'),"
         "(3, 13, 'SK', '703412345678', '2022-06-01', NULL, NULL, NULL, '1', 'P', 'SU', 'ZO', 'LC', 'TX', '14', 'SK', "
         "'700000000051', 'SK', '700000000050', NULL, NULL, '2022-06-01 09:00:00')"));
+    // A second animal of the relocation day, dead at the slaughterhouse, and two young animals
+    // to a temporary farm ("71"/"72" or "73"/"74": Udal_ID 24 and 25 in both species).
+    dm.vykonaj(QStringLiteral(
+        "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCCEHZ, DatUdal, DatUh, POCisFarmy, Poznamka, Pohlavie, "
+        "DatumEvid) VALUES "
+        "(3, 19, 'SK', '703412345680', '2022-05-10', '2022-05-10', 'B00412', 'premiestnenie', '1', '2022-05-10 09:05:00'),"
+        "(3, 24, 'HU', '348000000123', '2023-06-20', NULL, '000012', 'dočasná farma', '2', '2023-06-20 07:30:00'),"
+        "(3, 25, 'SK', '703412345680', '2023-06-20', NULL, '000012', 'dočasná farma', '1', '2023-06-20 07:31:00')"));
     TDataModuleZostavy::ObnovRegister(dm);
+}
+
+// The working tables of the report of changes, the relocation document and the temporary-farm
+// document, prepared as their windows prepare them.
+void pripravDoklady(TDataModuleHlavny &dm)
+{
+    const QString cisFarmy = TestDatabaza::jednaHodnota(dm, QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=3"));
+    HlasenieZmien hlasenie(dm);
+    hlasenie.otvor(cisFarmy);
+    hlasenie.priprav({0, QDateTime(QDate(2000, 1, 1), QTime()), QDateTime::currentDateTime(), {}, false, false});
+    PremiestnenieZvierat presun(dm);
+    presun.nastavFarmu(cisFarmy);
+    presun.priprav({3, DenPresunu, QStringLiteral("B00412"), {}, false, QStringLiteral("S45300"),
+                    QStringLiteral("SK-T1-00417"), QStringLiteral("Ján Hrivnák - preprava zvierat"), QStringLiteral("ZV482BC")});
+    for (const SqlPrikaz &prikaz : DokladDocasnejFarmy::zapisKupujuceho(
+             {cisFarmy, QStringLiteral("Ľudmila"), QStringLiteral("Šťastná-Kováčová"), QStringLiteral("Ing."),
+              QStringLiteral("EA123456"), QStringLiteral("715223/1234"), QStringLiteral("Banská Bystrica"),
+              QStringLiteral("Námestie SNP"), QStringLiteral("1234/56"), QStringLiteral("97401")}))
+        dm.vykonaj(prikaz);
 }
 
 QString sqlZvierat()
@@ -114,12 +149,14 @@ private slots:
         QTest::addColumn<QString>("report");
 
         for (const bool ovce : {true, false})
-            for (const char *report : {"ReportZvierata", "ReportPohyby", "ReportRegister"})
+            for (const char *report :
+                 {"ReportZvierata", "ReportPohyby", "ReportRegister", "ReportHlasenia", "ReportPresuny", "ReportDvor"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ovce ? "ovce" : "kozy", report))) << ovce << report;
     }
 
     // The shipped layouts on A4 with typical values: every title and every value fits its
-    // column at the layout's font, broken only between words, and the table fits the page.
+    // column at the layout's font, broken only between words, and the table fits the page
+    // in the layout's orientation.
     void kazdyTextSaZmestiDoStlpca()
     {
         QFETCH(bool, ovce);
@@ -127,15 +164,20 @@ private slots:
 
         TDataModuleHlavny &dm = TestDatabaza::modul(ovce);
         naplnTypickuFarmu(dm);
+        pripravDoklady(dm);
         ReportEngine engine(dm);
         engine.nastavDataSet(QStringLiteral("RvDataSetConnectionHlavicka"), QStringLiteral("select * from irparhlav;"));
         engine.nastavDataSet(QStringLiteral("RvDataSetConnectionZvierata"), sqlZvierat());
         engine.nastavDataSet(QStringLiteral("RvDataSetConnectionPohyby"), sqlPohybov());
         engine.nastavDataSet(QStringLiteral("RvDataSetRegister"), TDataModuleZostavy::ADOQueryRegister({}).vysledok());
+        engine.nastavDataSet(QStringLiteral("RvDataSetConnectionHlasenia"), PrikazyHlasenia::ADOQueryHlasenieSql);
+        engine.nastavDataSet(QStringLiteral("RvDataSetConnectionPresun"), PrikazyPremiestnenia::ADOQueryPresunSql);
+        engine.nastavDataSet(QStringLiteral("RvDataSetConnectionDvor"), DokladDocasnejFarmy::ADOQueryDvorSql);
+        engine.nastavDataSet(QStringLiteral("RvDataSetConnectionPremDocF"),
+                             DokladDocasnejFarmy::ADOQueryPremDF(false, 3, DenDocasnejFarmy, CisloKupujuceho).vysledok());
         const auto zostava = engine.priprav(report);
         QVERIFY2(zostava, qPrintable(MessageService::zobrazene().value(0).text));
         const ObsahZostavy &obsah = zostava->obsah();
-        QCOMPARE(obsah.orientacia, QPageLayout::Landscape);
         QVERIFY(obsah.riadky.size() >= 2);
 
         Papier papier(obsah.orientacia);
