@@ -54,6 +54,15 @@ QLineEdit *maskovanePole(const QString &meno, Maska maska, QWidget *rodic)
     return pole;
 }
 
+// A layout squeezes a line edit down to a few characters; this one keeps room for the widest
+// text its mask lets in. QLineEdit's hint is room for 17 x's inside its frame and margins.
+void sirkaPodlaMasky(QLineEdit *pole)
+{
+    const QFontMetrics metriky = pole->fontMetrics();
+    pole->setMinimumWidth(pole->sizeHint().width() - 17 * metriky.horizontalAdvance(u'x')
+                          + metriky.horizontalAdvance(QString(pole->maxLength(), u'W')));
+}
+
 // A count after its caption.
 QLabel *pridajPocet(QBoxLayout *rozlozenie, const QString &popis, const QString &meno, QWidget *rodic)
 {
@@ -122,6 +131,8 @@ QWidget *TVyberZvierat::vytvorPonuku()
     m_grid = pomenuj(new MriezkaDotazu(GroupBoxPonuka),
                         odsun ? QStringLiteral("DBGridZvierataNaFarme") : QStringLiteral("DBGridPonuka"));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the offer for the buttons; the arrow keys walk its rows.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setModel(m_ponuka);
     rozlozenie->addWidget(m_grid);
     if (!odsun)
@@ -222,6 +233,8 @@ QWidget *TVyberZvierat::vytvorFilter()
     DateTimePicker1 = pomenuj(new PoleDatumu(GroupBoxFilter), QStringLiteral("DateTimePicker1"));
     DateTimePicker1->nastavPovinny(true);
     MaskEditFarma = maskovanePole(QStringLiteral("MaskEditFarma"), Maska::Farma, GroupBoxFilter);
+    // After an import it holds the sending farm's number, which must show whole.
+    sirkaPodlaMasky(MaskEditFarma);
     rozlozenie->addWidget(CheckBoxFilter);
     rozlozenie->addWidget(popisPola(textPreOkno(m_okno, "", "Dátum prísunu : ", "Dát.prísunu : "), DateTimePicker1,
                                     GroupBoxFilter));
