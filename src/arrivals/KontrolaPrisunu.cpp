@@ -51,14 +51,16 @@ QString pozadovanePohlavie(const QString &kod)
     return zKodu.isEmpty() ? PohlavieBitunkovehoKodu(kod) : zKodu;
 }
 
-Zlyhanie kontrolaPovodu(const TPrisun &prisun, const UdalostPrisunu &udalost)
+Zlyhanie kontrolaPovodu(const TPrisun &prisun, const UdalostPrisunu &udalost, bool oprava)
 {
     const bool odRegistrovaneho = udalost.kategoria == K::ZRegistrovanehoChovu;
     const bool kod30 = udalost.kod == QLatin1String("30");
     const bool sostatom = udalost.kategoria == K::Import || udalost.kategoria == K::ZrusenieVyvozu;
     if (jeVyplnene(prisun.POCisFarmy) && (!odRegistrovaneho || kod30))
         return chyba(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu reg.držiteľovi !"));
-    if (odRegistrovaneho && !kod30 && udalost.kod != QLatin1String("88") && !jeVyplnene(prisun.POCisFarmy))
+    // Only the new arrival leaves the buyer's number of code "88" optional.
+    const bool bezFarmy = kod30 || (udalost.kod == QLatin1String("88") && !oprava);
+    if (odRegistrovaneho && !bezFarmy && !jeVyplnene(prisun.POCisFarmy))
         return chyba(QStringLiteral("Nie je zadaná farma prísunu !"), PolePrisunu::FarmaPrisunu);
     // What leaving the farm field refuses is refused here too.
     if (odRegistrovaneho && jeVyplnene(prisun.POCisFarmy)) {
@@ -78,26 +80,30 @@ Zlyhanie kontrolaPovodu(const TPrisun &prisun, const UdalostPrisunu &udalost)
     return std::nullopt;
 }
 
-Zlyhanie kontrolaPohlavia(const TZviera &zviera, const UdalostPrisunu &udalost)
+// The correction also checks the sex corrections and asks nothing: the recorded sex stands.
+Zlyhanie kontrolaPohlavia(const TZviera &zviera, const UdalostPrisunu &udalost, bool oprava)
 {
-    if (!JeVstupNovehoZvierata(udalost.kategoria))
+    const bool opravaPohlavia = oprava && udalost.kategoria == K::OpravaPohlavia;
+    if (!JeVstupNovehoZvierata(udalost.kategoria) && !opravaPohlavia)
         return std::nullopt;
-    const QString pozadovane = pozadovanePohlavie(udalost.kod);
+    const QString pozadovane = oprava ? ImplikovanePohlavie(udalost.kod) : pozadovanePohlavie(udalost.kod);
     if (pozadovane.isEmpty() || zviera.Pohlavie == pozadovane)
         return std::nullopt;
     ZlyhaniePrisunu zlyhanie = chyba(SpravyPrisunu::NespravnePohlavie);
+    if (oprava)
+        return zlyhanie;
     zlyhanie.otazka = SpravyPrisunu::OtazkaPohlavia;
     zlyhanie.pohlavieNaAno = pozadovane;
     return zlyhanie;
 }
 
-Zlyhanie kontrolaDatumov(const TPrisun &prisun, const UdalostPrisunu &udalost)
+Zlyhanie kontrolaDatumov(const TPrisun &prisun, const UdalostPrisunu &udalost, bool oprava)
 {
     if (JePrazdnyDatum(prisun.DatUdal) && !jeOprava(udalost.kategoria))
         return chyba(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), PolePrisunu::DatumPrisunu);
     if (!JePrazdnyDatum(prisun.Zviera.DatNar) && prisun.Zviera.DatNar > prisun.DatUdal) {
         std::optional<PolePrisunu> pole;
-        if (udalost.kategoria != K::OpravaPohlavia)
+        if (udalost.kategoria != K::OpravaPohlavia || oprava)
             pole = PolePrisunu::DatumNarodenia;
         return chyba(SpravyPrisunu::DatumNarodeniaVacsi, pole);
     }
@@ -114,10 +120,13 @@ Zlyhanie kontrolaZvierata(const TZviera &zviera, const UdalostPrisunu &udalost)
     return std::nullopt;
 }
 
-Zlyhanie kontrolaOpravyPohlavia(const TZviera &z, const UdalostPrisunu &udalost)
+// A recorded sex correction can only be cancelled: any save of it is refused.
+Zlyhanie kontrolaOpravyPohlavia(const TZviera &z, const UdalostPrisunu &udalost, bool oprava)
 {
     if (udalost.kategoria != K::OpravaPohlavia)
         return std::nullopt;
+    if (oprava)
+        return chyba(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti a ušnej značky CEHZ !"));
     const std::array ineUdaje{z.LUC,      z.PUC,       z.PovStat,     z.PovCEHZ, z.OtStat, z.OtJCCEHZ,
                               z.MaStat,   z.MaJCCEHZ,  z.DonorStat,   z.DonorJCCEHZ, z.PL1, z.PL2,
                               z.PL3,      z.PL4,       z.KodPKrvi};
@@ -126,10 +135,11 @@ Zlyhanie kontrolaOpravyPohlavia(const TZviera &z, const UdalostPrisunu &udalost)
     return std::nullopt;
 }
 
-Zlyhanie kontrolaDruhuProdukcie(const TZviera &zviera, const UdalostPrisunu &udalost)
+Zlyhanie kontrolaDruhuProdukcie(const TZviera &zviera, const UdalostPrisunu &udalost, bool oprava)
 {
     if (JeVstupNovehoZvierata(udalost.kategoria) && !JeBitunkovyKod(udalost.kod) && !jeVyplnene(zviera.DruhProd))
-        return chyba(QStringLiteral("Pri narodení, narod. po ET, importe alebo zaradení starš.žij.zvieraťa treba zadať druh produkcie !"));
+        return chyba(QStringLiteral("Pri narodení, narod. po ET, importe alebo zaradení starš.žij.zvieraťa treba zadať druh produkcie !"),
+                     oprava ? std::optional(PolePrisunu::DruhProd) : std::nullopt);
     return std::nullopt;
 }
 
@@ -150,14 +160,18 @@ KontrolaPrisunu::Vysledok KontrolaPrisunu::skontroluj(const TPrisun &prisun, con
         return vysledok;
     }
     vysledok.udalost = *udalost;
-    if (JeBitunkovyKod(udalost->kod) && !zaciatokB(m_kontext.aktualnaCisFarmy)) {
+    if (!m_opravaPohybu && JeBitunkovyKod(udalost->kod) && !zaciatokB(m_kontext.aktualnaCisFarmy)) {
         vysledok.zlyhanie = chyba(SpravyPrisunu::KodLenPreBitunok(m_kontext.ovce), PolePrisunu::Udalost);
         return vysledok;
     }
     if ((vysledok.zlyhanie = kontrolaCislaCEHZ(prisun.Zviera)))
         return vysledok;
-    const VysledokKontrolyZvierata zviera = KontrolaZvierata(m_dm, prisun, *udalost, m_kontext, RezimKontroly::Ulozenie);
+    const VysledokKontrolyZvierata zviera = m_opravaPohybu
+        ? KontrolaZvierataOpravy(m_dm, prisun, *udalost, *m_opravaPohybu, m_kontext, RezimKontroly::Ulozenie)
+        : KontrolaZvierata(m_dm, prisun, *udalost, m_kontext, RezimKontroly::Ulozenie);
     vysledok.stavRegistra = zviera.stav;
+    vysledok.zaznamenaneZviera = zviera.zaznamenaneZviera;
+    vysledok.zmeneneCislo = zviera.zmeneneCislo;
     if (!zviera.vyhovuje()) {
         vysledok.zlyhanie = ZlyhaniePrisunu{{{}, zviera.chyba, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
                                             PolePrisunu::ZvieraCislo, {}, {}};
@@ -192,10 +206,11 @@ std::optional<ZlyhaniePrisunu> KontrolaPrisunu::kontrolaUdajov(const TPrisun &pr
 {
     const TZviera &z = prisun.Zviera;
     // Each check is cheap and free of side effects; the first failure in this order counts.
-    const std::array kontroly{kontrolaPovodu(prisun, udalost), kontrolaPohlavia(z, udalost),
-                              kontrolaDatumov(prisun, udalost), kontrolaZvierata(z, udalost),
-                              kontrolaPlemien(z, udalost),      kontrolaOpravyPohlavia(z, udalost),
-                              kontrolaDruhuProdukcie(z, udalost)};
+    const bool oprava = m_opravaPohybu.has_value();
+    const std::array kontroly{kontrolaPovodu(prisun, udalost, oprava), kontrolaPohlavia(z, udalost, oprava),
+                              kontrolaDatumov(prisun, udalost, oprava), kontrolaZvierata(z, udalost),
+                              kontrolaPlemien(z, udalost),              kontrolaOpravyPohlavia(z, udalost, oprava),
+                              kontrolaDruhuProdukcie(z, udalost, oprava)};
     const auto prva = std::ranges::find_if(kontroly, [](const Zlyhanie &zlyhanie) { return zlyhanie.has_value(); });
     return prva == kontroly.end() ? std::nullopt : *prva;
 }

@@ -21,7 +21,16 @@ public:
         std::optional<ZlyhaniePrisunu> zlyhanie;
         UdalostPrisunu udalost;  // the chosen event's row, once the event passed
         QString stavRegistra;    // from the animal check, once it ran
+        // The correction: the recorded arrival's animal and whether another one was entered.
+        KlucZvierata zaznamenaneZviera;
+        bool zmeneneCislo = false;
     };
+
+    // Checks a correction of the recorded arrival idPohybu instead of a new arrival: the
+    // event and the slaughterhouse farm are the recorded ones and are not checked, the animal
+    // check is the correction's, and a few rules are stricter (sex, the sex correction,
+    // the farm of origin of code "88").
+    void nastavOpravu(int idPohybu) { m_opravaPohybu = idPohybu; }
 
     // potvrdenaMatka: the mother ("{MaStat} {MaJCCEHZ}") the user already confirmed in this
     // entry, whose question is not asked again. A database error throws SqlChyba.
@@ -38,4 +47,5 @@ private:
     KontextPrisunu m_kontext;
     ZoznamUdalostiPrisunu m_udalosti;
     QStringList m_plemena;
+    std::optional<int> m_opravaPohybu;
 };

@@ -115,12 +115,19 @@ void kontrolaNeregistrovaneho(const UdalostPrisunu &udalost, VysledokKontrolyZvi
         vysledok.pohlavie = PohlavieSamica;
 }
 
+// The animal found last is on an own farm, where it cannot arrive again.
+QString uzPrisunute(TDataModuleHlavny &dm)
+{
+    const QString cisFarmy = dm.CisloVlastnejFarmy(dm.ADOQueryZviera().value(QStringLiteral("Farma_ID")));
+    return QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy + QStringLiteral(". Nemôžem ho prisunuť!");
+}
+
 void kontrolaNaVlastnejFarme(TDataModuleHlavny &dm, const UdalostPrisunu &udalost, VysledokKontrolyZvierata &vysledok)
 {
     const QSqlRecord riadok = dm.ADOQueryZviera();
     const QString cisFarmy = dm.CisloVlastnejFarmy(riadok.value(QStringLiteral("Farma_ID")));
     if (!jeOprava(udalost.kategoria)) {
-        vysledok.chyba = QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy + QStringLiteral(". Nemôžem ho prisunuť!");
+        vysledok.chyba = uzPrisunute(dm);
         return;
     }
     if (vysledok.stav != StavRegistra::NaAktualnejFarme) {
@@ -179,4 +186,50 @@ VysledokKontrolyZvierata KontrolaZvierata(TDataModuleHlavny &dm, const TPrisun &
     else
         kontrolaNaVlastnejFarme(dm, udalost, vysledok);
     return vysledok;
+}
+
+VysledokKontrolyZvierata KontrolaZvierataOpravy(TDataModuleHlavny &dm, const TPrisun &prisun,
+                                                const UdalostPrisunu &udalost, int idPohybu,
+                                                const KontextPrisunu &kontext, RezimKontroly rezim)
+{
+    VysledokKontrolyZvierata vysledok;
+    vysledok.zaznamenaneZviera = ZvieraPohybu(dm, idPohybu);
+    const KlucZvierata &povodne = vysledok.zaznamenaneZviera;
+    const TZviera &zadane = prisun.Zviera;
+    const bool ineZviera = zadane.ZVStat != povodne.stat || zadane.JCCEHZ != povodne.cislo;
+    if (JeCisloZvierataNemenne(udalost.kod) && ineZviera) {
+        vysledok.chyba = QStringLiteral("Pri tomto kóde udalosti nemôžete opravovať prísun. Môžete ho len zrušiť !");
+        return vysledok;
+    }
+    if (udalost.kod == QLatin1String("39") && ineZviera) {
+        vysledok.chyba = QStringLiteral("Pri tomto kóde prísunu nemôžete meniť číslo zvieraťa !");
+        return vysledok;
+    }
+    vysledok.stav = dm.NajdiZviera2(povodne.stat, povodne.cislo, kontext.aktualnaFarmaId);
+    if (!ineZviera)
+        return vysledok;
+
+    vysledok.zmeneneCislo = true;
+    if (vysledok.stav != StavRegistra::NaAktualnejFarme) {
+        vysledok.chyba = QStringLiteral("Pôvodné zviera už nie je na farme. Nemôžete meniť číslo zvieraťa !");
+        return vysledok;
+    }
+    vysledok.stav = dm.NajdiZviera2(zadane.ZVStat, zadane.JCCEHZ, kontext.aktualnaFarmaId);
+    if (vysledok.stav == StavRegistra::NieJeVRegistri)
+        vysledok.pohlavie = ImplikovanePohlavie(udalost.kod) == PohlavieSamec ? PohlavieSamec : PohlavieSamica;
+    else if (vysledok.stav != StavRegistra::NaZiadnejFarme)
+        vysledok.chyba = uzPrisunute(dm);
+    else if (rezim == RezimKontroly::Odchod)
+        vysledok.zRegistra = zviera(dm.ADOQueryZviera());
+    return vysledok;
+}
+
+KlucZvierata ZvieraPohybu(TDataModuleHlavny &dm, int idPohybu)
+{
+    SqlPrikaz citanie(QStringLiteral("SELECT * FROM pohyby WHERE id_pohybu = :pId"));
+    citanie.nastav(QStringLiteral("pId"), idPohybu);
+    QSqlQuery pohyb = dm.dotaz(citanie);
+    if (!pohyb.next())
+        return {};
+    return {pohyb.value(QStringLiteral("zvstat")).toString(), pohyb.value(QStringLiteral("jccehz")).toString()};
 }

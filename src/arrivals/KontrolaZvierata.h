@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arrivals/UdalostPrisunu.h"
+#include "core/CisloZvierata.h"
 #include "core/Zaznamy.h"
 
 #include <QDate>
@@ -41,6 +42,9 @@ struct VysledokKontrolyZvierata
     // No shows NespravnePohlavie and the entry goes on.
     QString otazkaPohlavia;
     QString pohlavieNaAno;
+    // The correction of a recorded arrival: its animal, and whether another one was entered.
+    KlucZvierata zaznamenaneZviera;
+    bool zmeneneCislo = false;
 
     bool vyhovuje() const { return chyba.isEmpty(); }
 };
@@ -50,3 +54,13 @@ struct VysledokKontrolyZvierata
 // a cancellation by mistake needs the cancelled departure. An empty event stands for none chosen.
 VysledokKontrolyZvierata KontrolaZvierata(TDataModuleHlavny &dm, const TPrisun &prisun, const UdalostPrisunu &udalost,
                                           const KontextPrisunu &kontext, RezimKontroly rezim);
+
+// The correction window's check of the recorded arrival idPohybu: the animal of codes "31",
+// "32", "39" and above "93" stays; another animal may replace the recorded one only while that
+// one is on the current farm, and only when the new one is on no own farm.
+VysledokKontrolyZvierata KontrolaZvierataOpravy(TDataModuleHlavny &dm, const TPrisun &prisun,
+                                                const UdalostPrisunu &udalost, int idPohybu,
+                                                const KontextPrisunu &kontext, RezimKontroly rezim);
+
+// The animal of the recorded movement idPohybu; empty when the row is gone.
+KlucZvierata ZvieraPohybu(TDataModuleHlavny &dm, int idPohybu);

@@ -24,6 +24,24 @@ bool jeJednaZ(const QString &hodnota, std::initializer_list<const char *> moznos
     return false;
 }
 
+// The production type and the owner follow the same rules in both arrival windows.
+bool sDruhomProdukcie(const QString &kategoria, const QString &kod)
+{
+    return (JeVstupNovehoZvierata(kategoria) && !JeBitunkovyKod(kod)) || kod == QLatin1String("00")
+        || kategoria == K::OpravaUdajov;
+}
+
+bool sMajitelom(const QString &kategoria, const QString &kod, bool vlastniciExistuju)
+{
+    const bool bezMajitela = kod == QLatin1String("97") || kod == QLatin1String("88");
+    return vlastniciExistuju && ((kategoria < K::ZrusenieOdsunu40a41 && !bezMajitela) || kategoria == K::OpravaUdajov);
+}
+
+bool sFarmouPrisunu(const QString &kategoria, const QString &kod)
+{
+    return kategoria == K::ZRegistrovanehoChovu && kod != QLatin1String("30");
+}
+
 } // namespace
 
 const QList<PolePrisunu> &PrepinatelnePolia()
@@ -48,19 +66,41 @@ PoliaPrisunu NastavEdit(const QString &kategoria, const QString &kod, bool vlast
         polia += PoliaZvierata;
     if (kategoria == K::Import && !bitunok)
         polia << PolePrisunu::PovodnyStat << PolePrisunu::PovodneCislo;
-    if ((JeVstupNovehoZvierata(kategoria) && !bitunok) || kod == QLatin1String("00") || kategoria == K::OpravaUdajov)
+    if (sDruhomProdukcie(kategoria, kod))
         polia << PolePrisunu::DruhProd;
-    if (kategoria == K::ZRegistrovanehoChovu && kod != QLatin1String("30"))
+    if (sFarmouPrisunu(kategoria, kod))
         polia << PolePrisunu::FarmaPrisunu << PolePrisunu::NajdiFarmu;
     if (kategoria == K::Import || kategoria == K::ZrusenieVyvozu)
         polia << PolePrisunu::StatPrisunu;
     if (kategoria == K::NarodeniePoET)
         polia << PolePrisunu::DonorkaStat << PolePrisunu::DonorkaCislo;
-    const bool bezMajitela = kod == QLatin1String("97") || kod == QLatin1String("88");
-    if (vlastniciExistuju && ((kategoria < K::ZrusenieOdsunu40a41 && !bezMajitela) || kategoria == K::OpravaUdajov))
+    if (sMajitelom(kategoria, kod, vlastniciExistuju))
         polia << PolePrisunu::Majitel;
     if (jeJednaZ(kod, {"01", "02", "03", "04"}))
         polia << PolePrisunu::DatumOznacenia;
+    return polia;
+}
+
+PoliaPrisunu NastavEditOpravy(const QString &kategoria, const QString &kod, bool vlastniciExistuju)
+{
+    // The recorded sex, birth date and breeds stay open to correction whatever the category.
+    PoliaPrisunu polia{PolePrisunu::UsneCisloLave, PolePrisunu::UsneCisloPrave};
+    if (!JeBitunkovyKod(kod)) {
+        polia += PoliaZvierata;
+        polia << PolePrisunu::Pohlavie;
+        if (kategoria == K::Import)
+            polia << PolePrisunu::PovodnyStat << PolePrisunu::PovodneCislo;
+    }
+    if (sDruhomProdukcie(kategoria, kod))
+        polia << PolePrisunu::DruhProd;
+    if (sFarmouPrisunu(kategoria, kod))
+        polia << PolePrisunu::FarmaPrisunu << PolePrisunu::NajdiFarmu;
+    if (kategoria == K::Import)
+        polia << PolePrisunu::StatPrisunu;
+    if (kategoria == K::NarodeniePoET)
+        polia << PolePrisunu::DonorkaStat << PolePrisunu::DonorkaCislo;
+    if (sMajitelom(kategoria, kod, vlastniciExistuju))
+        polia << PolePrisunu::Majitel;
     return polia;
 }
 

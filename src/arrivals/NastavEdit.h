@@ -12,6 +12,10 @@ const QList<PolePrisunu> &PrepinatelnePolia();
 // The switchable fields enabled for an event of this edit category (PreEdit) and code.
 PoliaPrisunu NastavEdit(const QString &kategoria, const QString &kod, bool vlastniciExistuju);
 
+// The same for the correction of a recorded arrival, whose event cannot change: its ear
+// numbers are always open and the country of origin only for an import.
+PoliaPrisunu NastavEditOpravy(const QString &kategoria, const QString &kod, bool vlastniciExistuju);
+
 // The fields emptied when the event field is left with this event chosen.
 PoliaPrisunu VyprazdnenePolia(const QString &kategoria, const QString &kod);
 

@@ -62,40 +62,36 @@ QString rusenie(const QString &kod)
     return kod == QLatin1String("97") ? QStringLiteral("X") : QString();
 }
 
-// WHERE part of both updates.
-void kdeZviera(Zostava &z, const TZviera &zviera)
+// WHERE part of the register updates.
+void kdeZviera(Zostava &z, const QString &stat, const QString &cislo)
 {
-    z << QStringLiteral("WHERE zvstat = ") << z.hodnota(zviera.ZVStat) << QStringLiteral(" AND ")
-      << QStringLiteral("   jccehz = ") << z.hodnota(zviera.JCCEHZ);
+    z << QStringLiteral("WHERE zvstat = ") << z.hodnota(stat) << QStringLiteral(" AND ")
+      << QStringLiteral("   jccehz = ") << z.hodnota(cislo);
 }
 
-// "UPDATE regzv SET" with the farm, the owner and the ear tag, which both updates begin with.
-void zaciatokAktualizacie(Zostava &z, const TPrisun &prisun, int farmaId)
+void kdeZviera(Zostava &z, const TZviera &zviera)
 {
-    z << QStringLiteral("UPDATE regzv SET    Farma_ID = ") << z.hodnota(farmaId) << QStringLiteral(", ");
+    kdeZviera(z, zviera.ZVStat, zviera.JCCEHZ);
+}
+
+// "UPDATE regzv SET" with the farm, the owner and the ear tag, which both updates begin with;
+// a correction of the same animal leaves its farm as it is.
+void zaciatokAktualizacie(Zostava &z, const TPrisun &prisun, const UdajeUlozenia &udaje)
+{
+    z << QStringLiteral("UPDATE regzv SET ");
+    if (!udaje.oprava || udaje.zmeneneCislo)
+        z << QStringLiteral("   Farma_ID = ") << z.hodnota(udaje.farmaId) << QStringLiteral(", ");
     if (maMajitela(prisun))
         z << QStringLiteral(" Vlastnik_id = ") << z.hodnota(prisun.Zviera.Vlastnik_ID) << QStringLiteral(", ");
     z << QStringLiteral("   zvstat = ") << z.hodnota(prisun.Zviera.ZVStat) << QStringLiteral(", ")
       << QStringLiteral("   jccehz = ") << z.hodnota(prisun.Zviera.JCCEHZ);
 }
 
-SqlPrikaz uplnaAktualizacia(const TPrisun &prisun, const UdajeUlozenia &udaje)
+// The sex, breeds, production type and parents, in the order both the register and the
+// movement updates write them.
+template<typename Stlpec>
+void pohlavieARodicia(const TZviera &zv, Stlpec stlpec)
 {
-    const TZviera &zv = prisun.Zviera;
-    const QString &kategoria = udaje.udalost.kategoria;
-    Zostava z;
-    zaciatokAktualizacie(z, prisun, udaje.farmaId);
-    const auto stlpec = [&z](const char *meno, const QVariant &hodnota) {
-        z << QStringLiteral(", ") << QStringLiteral("   %1 = ").arg(QLatin1String(meno)) << z.hodnota(hodnota);
-    };
-    stlpec("luc", zv.LUC);
-    stlpec("puc", zv.PUC);
-    stlpec("povzvstat", zv.PovStat);
-    stlpec("povjccehz", zv.PovCEHZ);
-    if (!JeBitunkovyKod(udaje.udalost.kod))
-        stlpec("datnar", datum(zv.DatNar));
-    if (udaje.zobrazenyDatumOznacenia)
-        stlpec("DatOznacenia", datum(zv.DatOznacenia));
     stlpec("pohlavie", zv.Pohlavie);
     stlpec("pl1", zv.PL1);
     stlpec("pl2", zv.PL2);
@@ -109,6 +105,26 @@ SqlPrikaz uplnaAktualizacia(const TPrisun &prisun, const UdajeUlozenia &udaje)
     stlpec("majccehz", zv.MaJCCEHZ);
     stlpec("donorstat", zv.DonorStat);
     stlpec("donorjccehz", zv.DonorJCCEHZ);
+}
+
+SqlPrikaz uplnaAktualizacia(const TPrisun &prisun, const UdajeUlozenia &udaje)
+{
+    const TZviera &zv = prisun.Zviera;
+    const QString &kategoria = udaje.udalost.kategoria;
+    Zostava z;
+    zaciatokAktualizacie(z, prisun, udaje);
+    const auto stlpec = [&z](const char *meno, const QVariant &hodnota) {
+        z << QStringLiteral(", ") << QStringLiteral("   %1 = ").arg(QLatin1String(meno)) << z.hodnota(hodnota);
+    };
+    stlpec("luc", zv.LUC);
+    stlpec("puc", zv.PUC);
+    stlpec("povzvstat", zv.PovStat);
+    stlpec("povjccehz", zv.PovCEHZ);
+    if (!JeBitunkovyKod(udaje.udalost.kod))
+        stlpec("datnar", datum(zv.DatNar));
+    if (udaje.zobrazenyDatumOznacenia)
+        stlpec("DatOznacenia", datum(zv.DatOznacenia));
+    pohlavieARodicia(zv, stlpec);
     stlpec("ET", kategoria == K::NarodeniePoET);
     stlpec("Import", kategoria == K::Import);
     z << QStringLiteral(" ");
@@ -121,7 +137,7 @@ SqlPrikaz ciastocnaAktualizacia(const TPrisun &prisun, const UdajeUlozenia &udaj
     const TZviera &zv = prisun.Zviera;
     const QString &kategoria = udaje.udalost.kategoria;
     Zostava z;
-    zaciatokAktualizacie(z, prisun, udaje.farmaId);
+    zaciatokAktualizacie(z, prisun, udaje);
     z << QStringLiteral(" ");
     const auto stlpec = [&z](const char *meno, const QVariant &hodnota) {
         z << QStringLiteral(", %1 = ").arg(QLatin1String(meno)) << z.hodnota(hodnota) << QStringLiteral(" ");
@@ -236,7 +252,7 @@ SqlPrikaz PrikazRegistra(const TPrisun &prisun, const UdajeUlozenia &udaje)
     if (udaje.stavRegistra == StavRegistra::NieJeVRegistri)
         return vlozenie(prisun, udaje);
     const QString &kategoria = udaje.udalost.kategoria;
-    if (kategoria == K::OpravaPohlavia || kategoria == K::OpravaUdajov)
+    if (!udaje.oprava && (kategoria == K::OpravaPohlavia || kategoria == K::OpravaUdajov))
         return ciastocnaAktualizacia(prisun, udaje);
     return uplnaAktualizacia(prisun, udaje);
 }
@@ -255,5 +271,60 @@ SqlPrikaz PrikazDruhuProdukcie(const TPrisun &prisun, int farmaId, const QString
                                     QVariant(prisun.Zviera.JCCEHZ), QVariant(prisun.Zviera.DruhProd)})
         z.polozka(hodnota);
     z << QStringLiteral("   now())");
+    return z.prikaz();
+}
+
+SqlPrikaz PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu)
+{
+    const TZviera &zv = prisun.Zviera;
+    Zostava z;
+    z << QStringLiteral("UPDATE pohyby SET ");
+    if (maMajitela(prisun))
+        z << QStringLiteral(" Vlastnik_id = ") << z.hodnota(zv.Vlastnik_ID) << QStringLiteral(", ");
+    QString oddelovac;
+    const auto stlpec = [&z, &oddelovac](const char *meno, const QVariant &hodnota) {
+        z << oddelovac << QStringLiteral("   %1 = ").arg(QLatin1String(meno)) << z.hodnota(hodnota);
+        oddelovac = QStringLiteral(", ");
+    };
+    stlpec("datudal", datum(prisun.DatUdal));
+    stlpec("pocisfarmy", prisun.POCisFarmy);
+    stlpec("postat", prisun.PoStat);
+    stlpec("zvstat", zv.ZVStat);
+    stlpec("jccehz", zv.JCCEHZ);
+    stlpec("luc", zv.LUC);
+    stlpec("puc", zv.PUC);
+    stlpec("povstat", zv.PovStat);
+    stlpec("povcehz", zv.PovCEHZ);
+    stlpec("datnar", datum(zv.DatNar));
+    pohlavieARodicia(zv, stlpec);
+    z << QStringLiteral(" WHERE id_pohybu = ") << z.hodnota(idPohybu);
+    return z.prikaz();
+}
+
+SqlPrikaz PrikazZmenyDruhuProdukcie(const TPrisun &prisun, int idPohybu)
+{
+    Zostava z;
+    z << QStringLiteral("UPDATE pohyby SET  datudal= ") << z.hodnota(datum(prisun.DatUdal)) << QStringLiteral(", ")
+      << QStringLiteral(" zvstat = ") << z.hodnota(prisun.Zviera.ZVStat) << QStringLiteral(", ")
+      << QStringLiteral(" jccehz = ") << z.hodnota(prisun.Zviera.JCCEHZ) << QStringLiteral(", ")
+      << QStringLiteral(" druhprod = ") << z.hodnota(prisun.Zviera.DruhProd) << QStringLiteral(" ")
+      << QStringLiteral(" where id_pohybu = ") << z.hodnota(idPohybu);
+    return z.prikaz();
+}
+
+SqlPrikaz PrikazVyradeniaZFarmy(const KlucZvierata &zviera)
+{
+    Zostava z;
+    z << QStringLiteral("UPDATE regzv SET  Farma_ID = 0  ");
+    kdeZviera(z, zviera.stat, zviera.cislo);
+    return z.prikaz();
+}
+
+SqlPrikaz PrikazVrateniaPohlavia(const KlucZvierata &zviera, const QString &kod)
+{
+    Zostava z;
+    const QString povodne = kod == QLatin1String("31") ? PohlavieSamica : PohlavieSamec;
+    z << QStringLiteral("UPDATE regzv SET pohlavie = ") << z.hodnota(povodne) << QStringLiteral("  ");
+    kdeZviera(z, zviera.stat, zviera.cislo);
     return z.prikaz();
 }

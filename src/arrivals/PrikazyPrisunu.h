@@ -1,6 +1,8 @@
 #pragma once
 
 #include "arrivals/UdalostPrisunu.h"
+#include "core/CisloZvierata.h"
+#include "core/PrikazyPohybov.h"  // PrikazVymazaniaPohybu, shared with the departures
 #include "core/SqlText.h"
 #include "core/Zaznamy.h"
 
@@ -13,6 +15,10 @@ struct UdajeUlozenia
     UdalostPrisunu udalost;
     QString stavRegistra;                   // of the animal check that passed
     bool zobrazenyDatumOznacenia = false;  // codes "01" to "04"
+    // The correction of a recorded arrival updates a registered animal whole, whatever its
+    // category, and moves it onto the farm only when it replaced the recorded animal.
+    bool oprava = false;
+    bool zmeneneCislo = false;
 };
 
 // The movement row of the arrival.
@@ -25,3 +31,12 @@ SqlPrikaz PrikazRegistra(const TPrisun &prisun, const UdajeUlozenia &udaje);
 // An arrival "00" with a production type is followed by a production-type row (Udal_ID 10).
 bool MaRiadokDruhuProdukcie(const TPrisun &prisun, const QString &kod);
 SqlPrikaz PrikazDruhuProdukcie(const TPrisun &prisun, int farmaId, const QString &poznamkaKodu39);
+
+// The correction of the recorded movement idPohybu: every entered value but the event.
+SqlPrikaz PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu);
+// The production-type row idPohybu follows its corrected arrival.
+SqlPrikaz PrikazZmenyDruhuProdukcie(const TPrisun &prisun, int idPohybu);
+// The animal leaves the farm: on no farm in the register.
+SqlPrikaz PrikazVyradeniaZFarmy(const KlucZvierata &zviera);
+// A cancelled sex correction gives the animal back the sex the correction took ("31" took "1").
+SqlPrikaz PrikazVrateniaPohlavia(const KlucZvierata &zviera, const QString &kod);

@@ -5,6 +5,7 @@
 #include "arrivals/KontrolaPrisunu.h"
 #include "arrivals/KontrolaRodicov.h"
 #include "arrivals/NastavEdit.h"
+#include "arrivals/PanelZvierata.h"
 #include "arrivals/PoliaFormulara.h"
 #include "arrivals/SpravyPrisunu.h"
 #include "arrivals/UlozeniePrisunu.h"
@@ -13,6 +14,7 @@
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
 #include "core/TDataModuleHlavny.h"
+#include "widgets/Obsluha.h"
 #include "widgets/OdchodZPola.h"
 #include "widgets/PosunNaEnter.h"
 #include "widgets/RiadkyDotazu.h"
@@ -35,24 +37,6 @@ namespace {
 namespace K = KategoriaPrisunu;
 
 const QString SpravaUlozene = QStringLiteral("Prísun bol vložený.");
-
-// Runs a handler unless another one is running: a handler that puts the focus back would
-// otherwise start the handler of the field the focus was about to enter.
-class Obsluha
-{
-public:
-    explicit Obsluha(bool &bezi) : m_bezi(bezi), m_volna(!bezi) { m_bezi = true; }
-    ~Obsluha()
-    {
-        if (m_volna)
-            m_bezi = false;
-    }
-    bool volna() const { return m_volna; }
-
-private:
-    bool &m_bezi;
-    bool m_volna;
-};
 
 } // namespace
 
@@ -238,12 +222,12 @@ void TFormNovyPrisun::FormShow()
     nastavNadpis();
     try {
         otvorZoznamy();
-        otvorPodielKrvi(CelyRozsahPodielu);
+        m_panel->otvorPodielKrvi(m_dm, CelyRozsahPodielu);
         otvorZoznamPrisunov();
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(chyba.text(), {}, this);
     }
-    const bool vlastnici = vlastniciExistuju();
+    const bool vlastnici = m_panel->vlastniciExistuju();
     LabelMajitel->setEnabled(vlastnici);
     DBLookupComboBoxMajitel->setEnabled(vlastnici);
 
@@ -255,7 +239,7 @@ void TFormNovyPrisun::FormShow()
     DateTimePickerDatumNarodenia->nastavDatum(dnes);  // today is the likeliest birth date
     DBEditFarmaPrisunu->clear();
     DBLookupComboBoxStatPrisunu->setCurrentIndex(-1);
-    vyprazdniZviera();
+    m_panel->vyprazdniZviera();
     m_stavRegistra.clear();
     m_registrovanyDatumNarodenia.reset();
 
@@ -273,57 +257,13 @@ void TFormNovyPrisun::otvorZoznamy()
         udalosti.append({u.udalId, u.popis});
     DBLookupComboBoxUdalost->napln(udalosti);
 
-    // The country of origin shows the code and the name, the ear-tag countries the code alone.
-    QSqlQuery staty = m_dm.dotaz(CiselnikySql::Staty);
-    QList<ZoznamCiselnika::Polozka> kodyStatov;
-    QList<ZoznamCiselnika::Polozka> nazvyStatov;
-    while (staty.next()) {
-        const QVariant kod = staty.value(QStringLiteral("KodSt"));
-        kodyStatov.append({kod, kod.toString()});
-        nazvyStatov.append({kod, staty.value(QStringLiteral("kodnazov")).toString()});
-    }
-    for (ZoznamCiselnika *stat : {DBLookupComboBoxZvieraStat, DBLookupComboBoxPovodnyStat, DBLookupComboBoxOtecStat,
-                                  DBLookupComboBoxMatkaStat, DBLookupComboBoxDonorkaStat})
-        stat->napln(kodyStatov);
-    DBLookupComboBoxStatPrisunu->napln(nazvyStatov);
-
-    QSqlQuery plemena = m_dm.dotaz(CiselnikySql::Plemena);
-    const QList<ZoznamCiselnika::Polozka> polozkyPlemien = ZoznamCiselnika::polozky(plemena, QStringLiteral("KodPl12"),
-                                                                                    QStringLiteral("kodnazov"));
-    m_plemena.clear();
-    for (const auto &[kod, text] : polozkyPlemien)
-        m_plemena.append(kod.toString());
-    for (ZoznamCiselnika *plemeno : {DBLookupComboBoxPlemeno1, DBLookupComboBoxPlemeno2, DBLookupComboBoxPlemeno3,
-                                     DBLookupComboBoxPlemeno4})
-        plemeno->napln(polozkyPlemien);
-
-    QSqlQuery druhy = m_dm.dotaz(CiselnikySql::DruhProd);
-    DBLookupComboBoxDruhProd->napln(ZoznamCiselnika::polozky(druhy, QStringLiteral("kod"), QStringLiteral("kodpopis")));
-    QSqlQuery majitelia = m_dm.dotaz(TDataModuleHlavny::ADOQueryMajitelSql);
-    DBLookupComboBoxMajitel->napln(
-        ZoznamCiselnika::polozky(majitelia, QStringLiteral("Vlastnik_ID"), QStringLiteral("menovlastnika")));
-}
-
-void TFormNovyPrisun::otvorPodielKrvi(const RozsahKodov &rozsah)
-{
-    SqlPrikaz prikaz(CiselnikySql::PodielKrvi);
-    prikaz.nastav(QStringLiteral("minkod"), rozsah.min);
-    prikaz.nastav(QStringLiteral("maxkod"), rozsah.max);
-    QSqlQuery podiely = m_dm.dotaz(prikaz);
-    const QVariant zvoleny = DBLookupComboBoxPodielKrvi->hodnota();
-    DBLookupComboBoxPodielKrvi->napln(ZoznamCiselnika::polozky(podiely, QStringLiteral("CisKod"), QStringLiteral("skladba")));
-    DBLookupComboBoxPodielKrvi->nastavHodnotu(zvoleny);
+    m_plemena = m_panel->naplnZoznamy(m_dm, DBLookupComboBoxStatPrisunu);
 }
 
 void TFormNovyPrisun::otvorZoznamPrisunov()
 {
     m_prisuny->otvor(m_dm, ZoznamPrisunov::prikaz(AktualnaFarmaId));
     StatusBar->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(m_prisuny->pocet()));
-}
-
-bool TFormNovyPrisun::vlastniciExistuju() const
-{
-    return DBLookupComboBoxMajitel->count() > 0;
 }
 
 std::optional<UdalostPrisunu> TFormNovyPrisun::zvolenaUdalost() const
@@ -367,7 +307,7 @@ bool TFormNovyPrisun::DBLookupComboBoxUdalostExit()
         prijate = false;
     }
 
-    const PoliaPrisunu povolene = NastavEdit(udalost->kategoria, udalost->kod, vlastniciExistuju());
+    const PoliaPrisunu povolene = NastavEdit(udalost->kategoria, udalost->kod, m_panel->vlastniciExistuju());
     for (PolePrisunu pole : PrepinatelnePolia())
         m_polia.value(pole)->setEnabled(povolene.contains(pole));
     LabelMajitel->setEnabled(povolene.contains(PolePrisunu::Majitel));
@@ -407,14 +347,16 @@ bool TFormNovyPrisun::DBEditZvieraCisloExit()
         m_registrovanyDatumNarodenia = vysledok.registrovanyDatumNarodenia;
         DateTimePickerDatumNarodenia->nastavDatum(*vysledok.registrovanyDatumNarodenia);
     }
-    if (vysledok.zRegistra)
-        zobrazUdajeZRegistra(*vysledok.zRegistra);
+    if (vysledok.zRegistra) {
+        m_panel->zobrazZRegistra(m_dm, *vysledok.zRegistra);
+        DBLookupComboBoxMajitel->nastavHodnotu(vysledok.zRegistra->Vlastnik_ID);
+    }
     if (vysledok.pohlavie)
-        nastavPohlavie(*vysledok.pohlavie);
+        m_panel->nastavPohlavie(*vysledok.pohlavie);
     bool prijate = vysledok.vyhovuje();
     if (!vysledok.otazkaPohlavia.isEmpty()) {
         if (opytaj(vysledok.otazkaPohlavia)) {
-            nastavPohlavie(vysledok.pohlavieNaAno);
+            m_panel->nastavPohlavie(vysledok.pohlavieNaAno);
         } else {
             chybaPrisunu(SpravyPrisunu::NespravnePohlavie);
             prijate = false;
@@ -460,7 +402,7 @@ void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
             DBLookupComboBoxPodielKrvi->setCurrentIndex(-1);
             return;
         }
-        otvorPodielKrvi(*rozsah);
+        m_panel->otvorPodielKrvi(m_dm, *rozsah);
         if (rozsah->max == rozsah->min)
             DBLookupComboBoxPodielKrvi->nastavHodnotu(rozsah->min);
     } catch (const SqlChyba &chyba) {
@@ -507,11 +449,11 @@ void TFormNovyPrisun::zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie)
 
 void TFormNovyPrisun::doplnCisla()
 {
-    doplnRodica(DBLookupComboBoxOtecStat, DBEditOtecCislo);
-    doplnRodica(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
-    doplnRodica(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
+    PanelZvierata::doplnCislo(DBLookupComboBoxOtecStat, DBEditOtecCislo);
+    PanelZvierata::doplnCislo(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+    PanelZvierata::doplnCislo(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
     if (JeCisloCEHZ(DBEditZvieraCislo->text()))
-        doplnRodica(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
+        PanelZvierata::doplnCislo(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
     const std::optional<UdalostPrisunu> udalost = zvolenaUdalost();
     if (udalost && udalost->kategoria == K::ZRegistrovanehoChovu && !DBEditFarmaPrisunu->text().trimmed().isEmpty())
         DBEditFarmaPrisunu->setText(KontrolaFarmyPrisunu(udalost->kod, DBEditFarmaPrisunu->text()).text);
@@ -550,7 +492,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
                 m_potvrdenaMatka = klucMatky();
             } else {
                 prisun.Zviera.Pohlavie = zlyhanie.pohlavieNaAno;
-                nastavPohlavie(zlyhanie.pohlavieNaAno);
+                m_panel->nastavPohlavie(zlyhanie.pohlavieNaAno);
             }
         }
     } catch (const SqlChyba &chyba) {

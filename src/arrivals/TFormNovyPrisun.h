@@ -20,6 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QTableView;
 class QToolButton;
+class PanelZvierata;
 class PoleDatumu;
 class PosunNaEnter;
 class RiadkyDotazu;
@@ -129,23 +130,14 @@ private:
     bool vymazPole(QObject *objekt);
 
     void otvorZoznamy();
-    void otvorPodielKrvi(const RozsahKodov &rozsah);
     void otvorZoznamPrisunov();
-    void vyprazdniZviera();
     void vyprazdni(PolePrisunu pole);
-    void zobrazUdajeZRegistra(const TZviera &zviera);
-    void zobrazSkladbu(const PlemennaSkladba &skladba);
     void zobrazDalsiPrisun(const TPrisun &dalsi);
-    void nastavPohlavie(const QString &pohlavie);
-    QString pohlavie() const;
 
     std::optional<UdalostPrisunu> zvolenaUdalost() const;
     QString kategoria() const;
     KontextPrisunu kontext() const;
-    bool vlastniciExistuju() const;
 
-    // Completes a parent's number and defaults its country to "SK"; false when it is empty.
-    bool doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo);
     QString klucMatky() const;
     void odvodPlemeno();
     void zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie);
@@ -160,6 +152,7 @@ private:
     VypocetPlemena m_vypocetPlemena;
     RiadkyDotazu *m_prisuny = nullptr;
     PosunNaEnter *m_posunNaEnter = nullptr;
+    PanelZvierata *m_panel = nullptr;
     QHash<PolePrisunu, QWidget *> m_polia;
 
     ZoznamUdalostiPrisunu m_udalosti;

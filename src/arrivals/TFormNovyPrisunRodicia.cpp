@@ -4,6 +4,8 @@
 
 #include "arrivals/KontrolaMedziobdobia.h"
 #include "arrivals/KontrolaRodicov.h"
+#include "arrivals/OverenieRodica.h"
+#include "arrivals/PanelZvierata.h"
 #include "arrivals/PoliaFormulara.h"
 #include "core/CisloZvierata.h"
 #include "core/MessageService.h"
@@ -13,52 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-bool TFormNovyPrisun::doplnRodica(ZoznamCiselnika *stat, QLineEdit *cislo)
-{
-    QString text = cislo->text();
-    DoplnCislo(text);
-    cislo->setText(text);
-    if (text.trimmed().isEmpty())
-        return false;
-    if (KlucZoznamu(stat).isEmpty())
-        stat->nastavHodnotu(PredvolenyStat);
-    return true;
-}
-
 bool TFormNovyPrisun::DBEditOtecCisloExit()
 {
-    m_skladbaOtca = {};
-    if (!doplnRodica(DBLookupComboBoxOtecStat, DBEditOtecCislo))
-        return true;
-    try {
-        const VysledokRodica otec = KontrolaOtca(m_dm, KlucZoznamu(DBLookupComboBoxOtecStat), DBEditOtecCislo->text());
-        if (!otec.chyba.isEmpty()) {
-            chybaPrisunu(otec.chyba, DBEditOtecCislo);
-            return false;
-        }
-        m_skladbaOtca = otec.skladba;
-    } catch (const SqlChyba &chyba) {
-        MessageService::chybaDatabazy(chyba, this);
-        return false;
-    }
-    return true;
+    return OverRodica(m_dm, KontrolaOtca, DBLookupComboBoxOtecStat, DBEditOtecCislo, this, &m_skladbaOtca);
 }
 
 bool TFormNovyPrisun::DBEditDonorkaCisloExit()
 {
-    if (!doplnRodica(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo))
-        return true;
-    try {
-        const VysledokRodica donorka = KontrolaDonorky(m_dm, KlucZoznamu(DBLookupComboBoxDonorkaStat), DBEditDonorkaCislo->text());
-        if (!donorka.chyba.isEmpty()) {
-            chybaPrisunu(donorka.chyba, DBEditDonorkaCislo);
-            return false;
-        }
-    } catch (const SqlChyba &chyba) {
-        MessageService::chybaDatabazy(chyba, this);
-        return false;
-    }
-    return true;
+    return OverRodica(m_dm, KontrolaDonorky, DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo, this);
 }
 
 QString TFormNovyPrisun::klucMatky() const
@@ -70,7 +34,7 @@ bool TFormNovyPrisun::DBEditMatkaCisloExit()
 {
     m_skladbaMatky = {};
     bool prijate = true;
-    if (doplnRodica(DBLookupComboBoxMatkaStat, DBEditMatkaCislo)) {
+    if (PanelZvierata::doplnCislo(DBLookupComboBoxMatkaStat, DBEditMatkaCislo)) {
         try {
             const VysledokRodica matka = KontrolaMatky(m_dm, KlucZoznamu(DBLookupComboBoxMatkaStat), DBEditMatkaCislo->text(),
                                                        kategoria(), AktualnaFarmaId);
@@ -107,7 +71,7 @@ void TFormNovyPrisun::odvodPlemeno()
     }
     try {
         if (const std::optional<PlemennaSkladba> skladba = m_vypocetPlemena.vypocitaj(m_skladbaMatky, m_skladbaOtca)) {
-            zobrazSkladbu(*skladba);
+            m_panel->zobrazSkladbu(m_dm, *skladba);
             LabelVypocetPlemena->setText(PlemenoVypocitanePodlaRodicov);
         }
     } catch (const SqlChyba &chyba) {

@@ -7,8 +7,13 @@
 
 ZoznamUdalostiPrisunu ZoznamUdalostiPrisunu::nacitaj(TDataModuleHlavny &dm)
 {
+    return nacitaj(dm, KodudalSql::NovyPrisun);
+}
+
+ZoznamUdalostiPrisunu ZoznamUdalostiPrisunu::nacitaj(TDataModuleHlavny &dm, const QString &sql)
+{
     QList<UdalostPrisunu> udalosti;
-    for (QSqlQuery q = dm.dotaz(KodudalSql::NovyPrisun); q.next();) {
+    for (QSqlQuery q = dm.dotaz(sql); q.next();) {
         udalosti.append({q.value(QStringLiteral("Udal_ID")).toInt(), q.value(QStringLiteral("Kod")).toString(),
                          q.value(QStringLiteral("Popis")).toString(), q.value(QStringLiteral("PreEdit")).toString(),
                          q.value(QStringLiteral("Poznamka")).toString()});

@@ -7,7 +7,7 @@
 
 class TDataModuleHlavny;
 
-// One row of the new-arrival window's event list (kodudal, Typ "P", without code "30").
+// One row of an arrival window's event list (kodudal, Typ "P").
 struct UdalostPrisunu
 {
     int udalId = 0;
@@ -23,8 +23,10 @@ public:
     ZoznamUdalostiPrisunu() = default;
     explicit ZoznamUdalostiPrisunu(QList<UdalostPrisunu> udalosti) : m_udalosti(std::move(udalosti)) {}
 
-    // Throws SqlChyba.
+    // The new-arrival window's list, or the one of another statement over kodudal (the
+    // correction window's keeps code "30"). Throws SqlChyba.
     static ZoznamUdalostiPrisunu nacitaj(TDataModuleHlavny &dm);
+    static ZoznamUdalostiPrisunu nacitaj(TDataModuleHlavny &dm, const QString &sql);
 
     const QList<UdalostPrisunu> &udalosti() const { return m_udalosti; }
     std::optional<UdalostPrisunu> podlaId(int udalId) const;

@@ -8,7 +8,7 @@ QList<SqlPrikaz> UlozeniePrisunu::prikazy(const TPrisun &prisun, const UdajeUloz
 {
     QList<SqlPrikaz> vysledok{PrikazPohybu(prisun, udaje), PrikazRegistra(prisun, udaje)};
     if (MaRiadokDruhuProdukcie(prisun, udaje.udalost.kod))
-        vysledok.append(PrikazDruhuProdukcie(prisun, udaje.farmaId, poznamkaKodu39()));
+        vysledok.append(PrikazDruhuProdukcie(prisun, udaje.farmaId, PoznamkaKodu39(m_dm)));
     return vysledok;
 }
 
@@ -20,9 +20,9 @@ void UlozeniePrisunu::uloz(const TPrisun &prisun, const UdajeUlozenia &udaje)
     transakcia.potvrd();
 }
 
-QString UlozeniePrisunu::poznamkaKodu39()
+QString PoznamkaKodu39(TDataModuleHlavny &dm)
 {
-    QSqlQuery q = m_dm.dotaz(QStringLiteral("SELECT * FROM KodUdal WHERE Kod='39' AND Typ='P'"));
+    QSqlQuery q = dm.dotaz(QStringLiteral("SELECT * FROM KodUdal WHERE Kod='39' AND Typ='P'"));
     return q.next() ? q.value(QStringLiteral("Poznamka")).toString() : QString();
 }
 

@@ -22,10 +22,11 @@ public:
     void uloz(const TPrisun &prisun, const UdajeUlozenia &udaje);
 
 private:
-    QString poznamkaKodu39();
-
     TDataModuleHlavny &m_dm;
 };
+
+// The note of code "39" that labels the production-type rows; empty when the code is missing.
+QString PoznamkaKodu39(TDataModuleHlavny &dm);
 
 // The next entry prepared from the one just saved: the same event, dates, origin, sex, breeds
 // and owner, the ear-tag number increased by one; the production type stays for new animals

@@ -42,3 +42,45 @@ const QList<RiadkyDotazu::Stlpec> &ZoznamPrisunov::stlpce()
     };
     return stlpce;
 }
+
+SqlPrikaz ZoznamPrisunov::prikazOpravy(int farmaId)
+{
+    SqlPrikaz prikaz(QStringLiteral("SELECT * ,c.popis as pohlpopis \nFROM \n   kodudal k, pohyby p \n"
+                                    "LEFT JOIN cpohl c on c.pohl=p.pohlavie \nWHERE \n   p.udal_id = k.udal_id AND\n"
+                                    "   k.typ = 'P' AND\n  p.farma_id = :Farma\nORDER BY p.id_pohybu DESC"));
+    prikaz.nastav(QStringLiteral("Farma"), farmaId);
+    return prikaz;
+}
+
+const QList<RiadkyDotazu::Stlpec> &ZoznamPrisunov::stlpceOpravy()
+{
+    static const QList<RiadkyDotazu::Stlpec> stlpce{
+        {QStringLiteral("ZVStat"), QStringLiteral("Ušná značka-štát")},
+        {QStringLiteral("JCCEHZ"), QStringLiteral("Ušnáznačka-číslo CEHZ")},
+        {QStringLiteral("Popis"), QStringLiteral("Popis udalosti")},
+        {QStringLiteral("DatUdal"), QStringLiteral("Dátum udalosti")},
+        {QStringLiteral("POCisFarmy"), QStringLiteral("Farma-odkiaľ")},
+        {QStringLiteral("PoStat"), QStringLiteral("Štát-odkiaľ")},
+        {QStringLiteral("DatNar"), QStringLiteral("Dátum narodenia")},
+        {QStringLiteral("pohlpopis"), QStringLiteral("Pohlavie")},
+        {QStringLiteral("OtStat"), {}},
+        {QStringLiteral("OtJCCEHZ"), {}},
+        {QStringLiteral("MaStat"), {}},
+        {QStringLiteral("MaJCCEHZ"), {}},
+        {QStringLiteral("DatUh"), {}},
+        {QStringLiteral("PL1"), {}},
+        {QStringLiteral("PL2"), {}},
+        {QStringLiteral("PL3"), {}},
+        {QStringLiteral("PL4"), {}},
+        {QStringLiteral("KodPKrvi"), {}},
+        {QStringLiteral("DruhProd"), QStringLiteral("Druh produkcie")},
+        {QStringLiteral("PovStat"), {}},
+        {QStringLiteral("PovCEHZ"), {}},
+        {QStringLiteral("DatumEvid"), {}},
+        {QStringLiteral("LUC"), {}},
+        {QStringLiteral("PUC"), {}},
+        {QStringLiteral("DonorStat"), {}},
+        {QStringLiteral("DonorJCCEHZ"), {}},
+    };
+    return stlpce;
+}
