@@ -1,10 +1,12 @@
 #include "app/Okna.h"
+#include "arrivals/PoliaFormulara.h"
 #include "arrivals/TFormOpravaPrisunu.h"
 #include "arrivals/UlozeniePrisunu.h"
 #include "browse/TFormHlavny.h"
 #include "core/KodyUdalosti.h"
 #include "core/MessageService.h"
 #include "support/HlavneOkno.h"
+#include "support/RegisterPodlaPohybov.h"
 #include "support/Spravy.h"
 #include "support/TestDatabaza.h"
 #include "widgets/PoleDatumu.h"
@@ -23,6 +25,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 using TestDatabaza::jednaHodnota;
 
@@ -52,8 +56,17 @@ class TestOpravaPrisunu : public QObject
 {
     Q_OBJECT
 
-    TDataModuleHlavny &dm() { return TestDatabaza::modul(); }
-    std::unique_ptr<HlavneOkno> m_hlavny;
+    bool m_ovce = true;
+    TDataModuleHlavny &dm() { return TestDatabaza::modul(m_ovce); }
+    std::map<bool, std::unique_ptr<HlavneOkno>> m_hlavne;
+    HlavneOkno &hlavne()
+    {
+        std::unique_ptr<HlavneOkno> &hlavne = m_hlavne[m_ovce];
+        if (!hlavne)
+            hlavne = std::make_unique<HlavneOkno>(dm());
+        return *hlavne;
+    }
+    QString plemeno() const { return m_ovce ? QStringLiteral("CI") : QStringLiteral("BK"); }
     ZiadnyVyberFarmy m_vyber;
     std::unique_ptr<TFormOpravaPrisunu> m_okno;
 
@@ -76,7 +89,7 @@ class TestOpravaPrisunu : public QObject
         z.LUC = QStringLiteral("12");
         z.Pohlavie = QStringLiteral("2");
         z.DatNar = QDate(2025, 2, 1);
-        z.PL1 = QStringLiteral("CI");
+        z.PL1 = plemeno();
         z.KodPKrvi = QStringLiteral("00");
         z.DruhProd = druhProd;
         z.MaStat = QStringLiteral("SK");
@@ -109,9 +122,9 @@ class TestOpravaPrisunu : public QObject
 
     TFormOpravaPrisunu &otvor()
     {
-        m_hlavny->aktualnaFarma().nastav(FarmaA, QStringLiteral("S45218"),
-                                         jednaHodnota(dm(), QStringLiteral("SELECT Nazov FROM FarlLic WHERE Farma_ID=3")));
-        m_okno = std::make_unique<TFormOpravaPrisunu>(dm(), m_hlavny->aktualnaFarma(), m_hlavny->zmenaRegistra, m_vyber);
+        hlavne().aktualnaFarma().nastav(FarmaA, hodnota(QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=3")),
+                                        hodnota(QStringLiteral("SELECT Nazov FROM FarlLic WHERE Farma_ID=3")));
+        m_okno = std::make_unique<TFormOpravaPrisunu>(dm(), hlavne().aktualnaFarma(), hlavne().zmenaRegistra, m_vyber);
         m_okno->AktualnaFarmaId = FarmaA;
         m_okno->show();
         m_okno->activateWindow();
@@ -162,16 +175,15 @@ class TestOpravaPrisunu : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_hlavny = std::make_unique<HlavneOkno>(dm());
-    }
-
     void init()
     {
-        TestDatabaza::vycistiRegister(dm());
-        dm().vykonaj(QStringLiteral("DROP TRIGGER IF EXISTS zlyhaj_register"));
-        dm().vykonaj(QStringLiteral("UPDATE FarlLic SET HlasDo=NULL"));
+        for (const bool ovce : {true, false}) {
+            m_ovce = ovce;
+            TestDatabaza::vycistiRegister(dm());
+            dm().vykonaj(QStringLiteral("DROP TRIGGER IF EXISTS zlyhaj_register"));
+            dm().vykonaj(QStringLiteral("UPDATE FarlLic SET HlasDo=NULL"));
+        }
+        m_ovce = true;
         MessageService::vymaz();
     }
 
@@ -186,7 +198,7 @@ private slots:
         const int najnovsi = zapis(prisun(QStringLiteral("21"), Spravne));
         TFormOpravaPrisunu &okno = otvor();
         QCOMPARE(okno.windowTitle(), QStringLiteral("Oprava/prezeranie prísunu na farme S45218 ")
-                                         + m_hlavny->aktualnaFarma().AktualnaFarmaNazov());
+                                         + hlavne().aktualnaFarma().AktualnaFarmaNazov());
         // The production-type row of the "00" arrival is listed too.
         QCOMPARE(okno.StatusBar->currentMessage(), QStringLiteral("Počet prísunov: 3"));
         QCOMPARE(zobrazeneId(), najnovsi);
@@ -256,18 +268,23 @@ private slots:
         okno.MaskEditZvieraCislo->setText(Spravne);
         okno.BitBtnUlozClick();
         QCOMPARE(texty(), QStringList{sprava});
+        QCOMPARE(okno.focusWidget(), okno.MaskEditZvieraCislo);
         QCOMPARE(registerFarmy(), pred);
     }
 
     void zmenaCislaPresunieSpravneZviera_data()
     {
+        QTest::addColumn<bool>("ovce");
         QTest::addColumn<bool>("spravneRegistrovane");
-        QTest::newRow("right animal not registered: inserted") << false;
-        QTest::newRow("right animal on no farm: moved onto the farm") << true;
+        QTest::newRow("right animal not registered: inserted") << true << false;
+        QTest::newRow("right animal on no farm: moved onto the farm") << true << true;
+        QTest::newRow("goats: right animal not registered: inserted") << false << false;
     }
 
     void zmenaCislaPresunieSpravneZviera()
     {
+        QFETCH(bool, ovce);
+        m_ovce = ovce;
         QFETCH(bool, spravneRegistrovane);
         const auto pripravSpravne = [&] {
             if (spravneRegistrovane)
@@ -290,23 +307,28 @@ private slots:
         QCOMPARE(farmaZvierata(Spravne), QString::number(FarmaA));
         QCOMPARE(hodnota(QStringLiteral("SELECT JCCEHZ FROM pohyby WHERE id_pohybu=%1").arg(id)), Spravne);
         QCOMPARE(registerFarmy(), ocakavane);
+        QCOMPARE(RegisterPodlaPohybov::nezhody(dm()), QStringList());
         // The list is read anew and shows the newest arrival.
         QCOMPARE(okno.MaskEditZvieraCislo->text(), Spravne);
     }
 
     void druhProdukcie_data()
     {
+        QTest::addColumn<bool>("ovce");
         QTest::addColumn<QString>("pred");
         QTest::addColumn<QString>("po");
         QTest::addColumn<int>("riadkov");  // production-type rows afterwards
-        QTest::newRow("changed: row updated") << "M" << "L" << 1;
-        QTest::newRow("to none: row deleted") << "M" << " " << 0;
-        QTest::newRow("from none: row inserted") << " " << "L" << 1;
-        QTest::newRow("unchanged: row untouched") << "M" << "M" << 1;
+        QTest::newRow("changed: row updated") << true << "M" << "L" << 1;
+        QTest::newRow("to none: row deleted") << true << "M" << " " << 0;
+        QTest::newRow("from none: row inserted") << true << " " << "L" << 1;
+        QTest::newRow("unchanged: row untouched") << true << "M" << "M" << 1;
+        QTest::newRow("goats: changed: row updated") << false << "M" << "L" << 1;
     }
 
     void druhProdukcie()
     {
+        QFETCH(bool, ovce);
+        m_ovce = ovce;
         QFETCH(QString, pred);
         QFETCH(QString, po);
         QFETCH(int, riadkov);
@@ -393,6 +415,178 @@ private slots:
         QCOMPARE(farmaZvierata(Zle), farmaPo);
         QCOMPARE(hodnota(QStringLiteral("SELECT Pohlavie FROM RegZv WHERE JCCEHZ='%1'").arg(Zle)), pohlaviePo);
         QCOMPARE(okno.StatusBar->currentMessage(), QStringLiteral("Počet prísunov: 1"));
+    }
+
+    void kontrolaOpravy_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("pohlavie");  // item of the sex group
+        QTest::addColumn<bool>("narodenyPoPrisune");
+        QTest::addColumn<QString>("druhProd");
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("pole");  // object name of the field with the focus, empty: not checked
+        const QString poPrisune = QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!");
+        QTest::newRow("88 needs the farm of origin") << "88" << 0 << false << "M" << "Nie je zadaná farma prísunu !"
+                                                     << "MaskEditFarmaPrisunu";
+        QTest::newRow("sex against the code: refused, no question") << "21" << 1 << false << "M"
+                                                                    << "Nesprávne pohlavie zvieraťa !" << "";
+        QTest::newRow("born after the arrival: focus on the birth date") << "21" << 0 << true << "M" << poPrisune
+                                                                         << "DateTimePickerDatumNarodenia";
+        QTest::newRow("31 born after the arrival: focus on the birth date too") << "31" << 0 << true << " " << poPrisune
+                                                                                << "DateTimePickerDatumNarodenia";
+        QTest::newRow("32 is never saved changed")
+            << "32" << 1 << false << " "
+            << "Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti a ušnej značky CEHZ !" << "";
+        QTest::newRow("no production type: focus on it")
+            << "21" << 0 << false << " "
+            << "Pri narodení, narod. po ET, importe alebo zaradení starš.žij.zvieraťa treba zadať druh produkcie !"
+            << "ComboBoxDruhProd";
+    }
+
+    void kontrolaOpravy()
+    {
+        QFETCH(QString, kod);
+        QFETCH(int, pohlavie);
+        QFETCH(bool, narodenyPoPrisune);
+        QFETCH(QString, druhProd);
+        QFETCH(QString, sprava);
+        QFETCH(QString, pole);
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), Zle, FarmaA, pohlavie ? "1" : "2");
+        const int id = pohyb(kod, Zle, pohlavie ? QStringLiteral("1") : QStringLiteral("2"));
+        const QStringList pred = registerFarmy();
+        TFormOpravaPrisunu &okno = otvor();
+        zobraz(id);
+        // Everything else is right, so only the difference under test can refuse the save.
+        if (!JeCisloZvierataNemenne(kod)) {
+            okno.ComboBoxPlemeno1->nastavHodnotu(plemeno());
+            okno.ComboBoxPodielKrvi->nastavHodnotu(QStringLiteral("00"));
+        }
+        okno.DateTimePickerDatumNarodenia->nastavDatum(narodenyPoPrisune ? Den.addDays(1) : Den.addYears(-1));
+        okno.ComboBoxDruhProd->nastavHodnotu(druhProd.trimmed().isEmpty() ? QVariant() : QVariant(druhProd));
+        okno.BitBtnUlozClick();
+        QCOMPARE(texty(), QStringList{sprava});
+        if (!pole.isEmpty())
+            QCOMPARE(okno.focusWidget()->objectName(), pole);
+        QCOMPARE(registerFarmy(), pred);
+    }
+
+    void rodicia_data()
+    {
+        QTest::addColumn<QString>("matka");
+        QTest::addColumn<int>("odpoved");  // to the mother question, NoButton: none asked
+        QTest::addColumn<QString>("otazka");
+        QTest::addColumn<QString>("plemeno1");  // breed 1 after the mother's number is left, "*": derived
+        QTest::addColumn<QString>("podielKrvi");
+        const QString nieNaFarme = QStringLiteral("Matka nie je na farme. Je to správne  ? ");
+        QTest::newRow("parents unchanged: recorded breeds kept") << "900" << int(QMessageBox::NoButton) << "" << "SD"
+                                                                 << "00";
+        QTest::newRow("mother changed: breeds derived") << "901" << int(QMessageBox::NoButton) << "" << "*" << "04";
+        QTest::newRow("mother on no farm: asked, Yes saves")
+            << "902" << int(QMessageBox::Yes) << nieNaFarme << "*" << "04";
+        QTest::newRow("mother not registered: asked, No back to her number")
+            << "903" << int(QMessageBox::No) << nieNaFarme << "SD" << "00";
+        QTest::newRow("mother on another own farm: asked with its number")
+            << "904" << int(QMessageBox::Yes) << "Matka je na farme B00412. Je to správne  ? " << "*" << "04";
+    }
+
+    // A recorded birth (code "01") whose mother is changed or kept; father ZV, mothers MS.
+    void rodicia()
+    {
+        QFETCH(QString, matka);
+        QFETCH(int, odpoved);
+        QFETCH(QString, otazka);
+        QFETCH(QString, plemeno1);
+        QFETCH(QString, podielKrvi);
+        const auto zviera = [this](const QString &cislo, int farma, const QString &pohlavie, const QString &pl1) {
+            TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), cislo, farma, pohlavie);
+            dm().vykonaj(QStringLiteral("UPDATE RegZv SET PL1='%1', KodPKrvi='00' WHERE JCCEHZ='%2'").arg(pl1, cislo));
+        };
+        zviera(QStringLiteral("000000000800"), FarmaA, QStringLiteral("2"), QStringLiteral("ZV"));
+        zviera(QStringLiteral("000000000900"), FarmaA, QStringLiteral("1"), QStringLiteral("SD"));
+        zviera(QStringLiteral("000000000901"), FarmaA, QStringLiteral("1"), QStringLiteral("MS"));
+        zviera(QStringLiteral("000000000902"), 0, QStringLiteral("1"), QStringLiteral("MS"));
+        zviera(QStringLiteral("000000000904"), FarmaB, QStringLiteral("1"), QStringLiteral("MS"));
+        zviera(Zle, FarmaA, QStringLiteral("2"), QStringLiteral("SD"));
+        const int id = pohyb(QStringLiteral("01"), Zle);
+        dm().vykonaj(QStringLiteral("UPDATE pohyby SET DatNar=DatUdal, PL1='SD', KodPKrvi='00', DruhProd='M', OtStat='SK', "
+                                    "OtJCCEHZ='000000000800', MaStat='SK', MaJCCEHZ='000000000900' WHERE id_pohybu=%1")
+                         .arg(id));
+        TFormOpravaPrisunu &okno = otvor();
+        zobraz(id);
+        QVERIFY(okno.MaskEditOtecCisloExit());
+        okno.MaskEditMatkaCislo->setText(matka);
+        if (odpoved != QMessageBox::NoButton)
+            MessageService::pridajOdpoved(static_cast<QMessageBox::StandardButton>(odpoved));
+        QCOMPARE(okno.MaskEditMatkaCisloExit(), odpoved != QMessageBox::No);
+        QCOMPARE(texty(), otazka.isEmpty() ? QStringList() : QStringList{otazka});
+        const bool odvodene = plemeno1 == QLatin1String("*");
+        QCOMPARE(okno.LabelvypocetPlemena->text(), odvodene ? QStringLiteral("Plemeno vypočítané podľa rodičov") : QString());
+        if (!odvodene)
+            QCOMPARE(okno.ComboBoxPlemeno1->hodnota().toString(), plemeno1);
+        QCOMPARE(KlucZoznamu(okno.ComboBoxPodielKrvi), podielKrvi);
+        if (odpoved == QMessageBox::No) {
+            QCOMPARE(okno.focusWidget(), okno.MaskEditMatkaCislo);
+            return;
+        }
+
+        // The save asks about a confirmed mother no more.
+        MessageService::vymaz();
+        okno.BitBtnUlozClick();
+        QCOMPARE(texty(), QStringList{Zmeneny});
+        const QString ulozene = QStringLiteral("SELECT CONCAT_WS('|', MaJCCEHZ, PL1, PL2, KodPKrvi) FROM %1 WHERE JCCEHZ='%2'");
+        const QString vPoliach = QStringList{okno.MaskEditMatkaCislo->text(), KlucZoznamu(okno.ComboBoxPlemeno1),
+                                             KlucZoznamu(okno.ComboBoxPlemeno2), podielKrvi}.join(u'|');
+        QCOMPARE(hodnota(ulozene.arg(QStringLiteral("pohyby"), Zle)), vPoliach);
+        QCOMPARE(hodnota(ulozene.arg(QStringLiteral("RegZv"), Zle)), vPoliach);
+    }
+
+    void cisloZvierataNaZiadnejFarmeVyplniPolia_data()
+    {
+        QTest::addColumn<bool>("ovce");
+        QTest::newRow("sheep") << true;
+        QTest::newRow("goats") << false;
+    }
+
+    // The right animal is on no farm: leaving its number shows what the register knows of it.
+    void cisloZvierataNaZiadnejFarmeVyplniPolia()
+    {
+        QFETCH(bool, ovce);
+        m_ovce = ovce;
+        const QString plemenoRegistra = m_ovce ? QStringLiteral("MS") : QStringLiteral("SA");
+        TestDatabaza::pridajZviera(dm(), QStringLiteral("SK"), Spravne, 0, QStringLiteral("2"));
+        dm().vykonaj(QStringLiteral("UPDATE RegZv SET LUC='77', PUC='78', PovZVStat='CZ', PovJCCEHZ='000000000333', "
+                                    "DatNar='2024-05-06', PL1='%1', KodPKrvi='00', DruhProd='L', MaStat='SK', "
+                                    "MaJCCEHZ='000000000901', OtStat='SK', OtJCCEHZ='000000000800' WHERE JCCEHZ='%2'")
+                         .arg(plemenoRegistra, Spravne));
+        const int id = zapis(prisun(QStringLiteral("21"), Zle));
+        TFormOpravaPrisunu &okno = otvor();
+        zobraz(id);
+        okno.MaskEditZvieraCislo->setText(QStringLiteral("502"));
+        QVERIFY(okno.MaskEditZvieraCisloExit());
+        QVERIFY(texty().isEmpty());
+        const QStringList polia{okno.MaskEditZvieraCislo->text(),
+                                okno.EditUsneCisloLave->text(),
+                                okno.EditUsneCisloPrave->text(),
+                                KlucZoznamu(okno.ComboBoxPovodnyStat),
+                                okno.EditPovodneCislo->text(),
+                                okno.DateTimePickerDatumNarodenia->datum().toString(Qt::ISODate),
+                                KlucZoznamu(okno.ComboBoxPlemeno1),
+                                KlucZoznamu(okno.ComboBoxDruhProd),
+                                okno.MaskEditMatkaCislo->text(),
+                                okno.MaskEditOtecCislo->text()};
+        QCOMPARE(polia, (QStringList{Spravne, "77", "78", "CZ", "000000000333", "2024-05-06", plemenoRegistra, "L",
+                                     "000000000901", "000000000800"}));
+
+        okno.BitBtnUlozClick();
+        QCOMPARE(texty(), QStringList{Zmeneny});
+        QCOMPARE(hodnota(QStringLiteral("SELECT CONCAT_WS('|', JCCEHZ, LUC, DatNar, PL1, DruhProd, MaJCCEHZ) FROM pohyby "
+                                        "WHERE id_pohybu=%1").arg(id)),
+                 QStringList({Spravne, "77", "2024-05-06", plemenoRegistra, "L", "000000000901"}).join(u'|'));
+        QCOMPARE(hodnota(QStringLiteral("SELECT CONCAT_WS('|', Farma_ID, LUC, PovJCCEHZ, PL1, DruhProd) FROM RegZv "
+                                        "WHERE JCCEHZ='%1'").arg(Spravne)),
+                 QStringList({"3", "77", "000000000333", plemenoRegistra, "L"}).join(u'|'));
+        QCOMPARE(farmaZvierata(Zle), QStringLiteral("0"));
+        QCOMPARE(RegisterPodlaPohybov::nezhody(dm()), QStringList());
     }
 
     void opravaPohlaviaSaNeuklada()
