@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "maintenance/CistenieDatabazy.h"
 #include "widgets/PoleDatumu.h"
+#include "widgets/PosunNaEnter.h"
 #include "widgets/Pomenovanie.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ TFormCistenieDatabazy::TFormCistenieDatabazy(TDataModuleHlavny &dm, QWidget *par
     rozlozenie->addLayout(tlacidla);
     connect(ButtonOKCistenieDB, &QPushButton::clicked, this, &TFormCistenieDatabazy::ButtonOKCistenieDBClick);
     connect(ButtonCanceCistenieDB, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in the date goes on to OK instead of starting the cleanup at once.
+    (new PosunNaEnter(this))->sleduj(this);
 }
 
 void TFormCistenieDatabazy::ZobrazPoOtazke()

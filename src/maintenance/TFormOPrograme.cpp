@@ -72,5 +72,8 @@ TFormOPrograme::TFormOPrograme(TDataModuleHlavny &dm, const QString &cestaIni, Q
     for (const QString &text : kVyrobca)
         rozlozenie->addWidget(new QLabel(text, this), riadok++, 1);
     rozlozenie->addWidget(new QLabel(kKontakt, this), riadok++, 0, 1, 3);
-    rozlozenie->addWidget(TlacidloKoniec(this, QStringLiteral("BitBtnKoniec")), riadok, 2);
+    // Nothing here takes the focus, so Enter closes the window through its only button.
+    QPushButton *koniec = TlacidloKoniec(this, QStringLiteral("BitBtnKoniec"));
+    koniec->setDefault(true);
+    rozlozenie->addWidget(koniec, riadok, 2);
 }

@@ -1,5 +1,6 @@
 #include "widgets/MriezkaDotazu.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -49,7 +50,10 @@ void MriezkaDotazu::prisposobStlpce()
 int MriezkaDotazu::sirkaStlpca(int stlpec, int pocetRiadkov) const
 {
     const QString nadpis = model()->headerData(stlpec, Qt::Horizontal).toString();
-    int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(nadpis) + OkrajNadpisu;
+    // The title of the current column is drawn bold, so it is measured bold.
+    QFont tucne = horizontalHeader()->font();
+    tucne.setBold(true);
+    int sirka = QFontMetrics(tucne).horizontalAdvance(nadpis) + OkrajNadpisu;
     for (int riadok = 0; riadok < pocetRiadkov; ++riadok) {
         const QString text = model()->index(riadok, stlpec).data().toString();
         sirka = std::max(sirka, std::min(fontMetrics().horizontalAdvance(text) + OkrajBunky, NajvacsiaSirka));

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(pocet(QStringLiteral("pohyby")), 1);
     }
 
+    void enterVDatumeNespustiCistenie()
+    {
+        pridaj(0, QStringLiteral("0|2001-01-01"));
+        Okna okna(dm());
+        MessageService::vymaz();
+        MessageService::pridajOdpoved(QMessageBox::Yes);
+        QWidget *poEntri = nullptr;
+        QTimer::singleShot(0, okna.cistenie.get(), [&] {
+            TFormCistenieDatabazy *okno = okna.cistenie.get();
+            okno->DateTimePickerCistenieDB->setFocus();
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+            poEntri = okno->focusWidget();
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+        });
+        okna.hlavny->akcia(QStringLiteral("Čistenie databázy"))->trigger();
+        QCOMPARE(poEntri, okna.cistenie->ButtonOKCistenieDB);
+        QVERIFY(!okna.cistenie->isVisible());
+        QCOMPARE(texty(), QStringList{kOtazkaZalohy});
+        QCOMPARE(pocet(QStringLiteral("pohyby")), 1);
+    }
+
     void mnozneCisla_data()
     {
         QTest::addColumn<int>("pocet");

@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(okno.LabelVerzia->text(), QStringLiteral("verzia 2.5,  máj 2026"));
     }
 
+    void oProgrameZatvoriKlaves_data()
+    {
+        QTest::addColumn<int>("klaves");
+        QTest::newRow("Enter stlačí Koniec") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void oProgrameZatvoriKlaves()
+    {
+        QFETCH(int, klaves);
+        TFormOPrograme okno(dm(), TestDatabaza::iniSubor(QStringLiteral("1")));
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::keyClick(&okno, Qt::Key(klaves));
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(okno.result(), int(QDialog::Rejected));
+    }
+
     void chybajucaPrirucka()
     {
         const QString cesta = QStringLiteral("/nikde/ZolvanOK_prirucka.htm");
