@@ -81,7 +81,9 @@ CREATE TABLE pohyby (
   DruhProd     char(1)     DEFAULT NULL,
   DatOznacenia date        DEFAULT NULL,
   PRIMARY KEY (id_pohybu),
-  KEY ix_pohyby_farma_datum (Farma_ID, DatUdal),
+  -- every column the report of changes reads of the farm's movements, in report order
+  KEY ix_pohyby_farma_datum (Farma_ID, DatUdal, id_pohybu, DatumEvid, Udal_ID, Hlas, ZVStat, JCCEHZ, PoStat,
+                             MaStat, MaJCCEHZ, OtStat, OtJCCEHZ, PL1, PL2, PL3, PL4, KodPKrvi, DruhProd, PovCEHZ),
   KEY ix_pohyby_farma_evid (Farma_ID, DatumEvid),    -- report of changes by registration time
   KEY ix_pohyby_zviera_datum (ZVStat, JCCEHZ, DatUdal),
   KEY ix_pohyby_udalost (Udal_ID),
@@ -351,7 +353,10 @@ CREATE TABLE pohyby06por01 (
   KRV             varchar(2)  DEFAULT NULL,
   DruhProd        varchar(1)  DEFAULT NULL,
   Poradie         int         NOT NULL,
-  UNIQUE KEY ux_pohyby06por01_poradie (Poradie)     -- pohyby07por01 numbers the lines by it
+  -- the line number: the rows are written in Poradie order and TRUNCATE starts the count anew,
+  -- so pohyby07por01 needs no ranking; bigint(21) as a row number, for the types of Pohyby07Por02
+  riadok          bigint(21)  NOT NULL AUTO_INCREMENT INVISIBLE,
+  PRIMARY KEY (riadok)
 ) ENGINE=Aria TRANSACTIONAL=1 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Rows of the relocation document with its header values.

@@ -11,15 +11,19 @@ SET NAMES utf8mb4;
 -- with the movement's data) when the animal had one, NULL otherwise. EU is the membership
 -- mark of the country of origin or destination.
 --
--- irpar is read as a one-row derived table; the farm's movements are reached by its Farma_ID.
--- kodudal is read by its key strictly after each movement: the code list is so short that the
--- optimizer would otherwise compare every movement with all of its rows in a join buffer (or
--- read the farm's movements once per code), several times the cost of the whole selection.
+-- The irpar values are one-row subqueries the server evaluates once, so the farm's movements
+-- come first in the join, read from ix_pohyby_farma_datum alone (it holds every column of p;
+-- only a former ear tag's line goes to the row) already in report order, with no temporary
+-- table and no sort. kodudal is read by its key strictly after each movement: the code list is
+-- so short that the optimizer would otherwise compare every movement with all of its rows in a
+-- join buffer (or read the farm's movements once per code), several times the cost of the whole
+-- selection.
 --
 -- The rows come in report order (event date, then movement id): pohyby03por01 numbers them as
 -- they arrive, so the later stages never look the date up again nor rank the candidates.
 CREATE OR REPLACE VIEW pohyby02por01 AS
-SELECT p.id_pohybu, p.Farma_ID AS Farma_id, f.CisFarmy AS CisloFarmy,
+SELECT p.id_pohybu, p.Farma_ID AS Farma_id,
+       (SELECT f.CisFarmy FROM FarlLic f WHERE f.CisFarmy = (SELECT CisFarmy FROM irpar LIMIT 1)) AS CisloFarmy,
        p.ZVStat AS STAT, p.JCCEHZ AS REG_CISLO,
        k.Kod AS UDALOST, k.Typ AS TypUdalosti, k.PreHlasenie, t.EU,
        DATE_FORMAT(p.DatUdal, '%d      %m      %y') AS DATUM,
@@ -32,14 +36,15 @@ SELECT p.id_pohybu, p.Farma_ID AS Farma_id, f.CisFarmy AS CisloFarmy,
        r.PL1 AS R2_PLEMENO_1, r.PL2 AS R2_PLEMENO_2, r.PL3 AS R2_PLEMENO_3, r.PL4 AS R2_PLEMENO_4,
        r.KodPKrvi AS R2_KRV, r.DruhProd AS R2_DRUHPROD,
        IF(p.Hlas = 1 OR EXISTS (SELECT 1 FROM hlaszmien h WHERE h.id_pohybu = p.id_pohybu), 1, 0) AS hlas
-FROM (SELECT CisFarmy, TypHlas, PomHlasOd, PomHlasDo, COALESCE(KodUdal, '') AS KodUdal FROM irpar LIMIT 1) i
-JOIN FarlLic f ON f.CisFarmy = i.CisFarmy
-JOIN pohyby p ON p.Farma_ID = f.Farma_ID
+FROM pohyby p
 STRAIGHT_JOIN kodudal k FORCE INDEX (PRIMARY) ON k.Udal_ID = p.Udal_ID
 LEFT JOIN tabstat t ON t.KodSt = p.PoStat
 -- the same movement once more, only when it carries a former ear tag: its second line
 LEFT JOIN pohyby r ON r.id_pohybu = p.id_pohybu AND TRIM(p.PovCEHZ) <> ''
-WHERE (i.TypHlas = '0' AND p.DatumEvid BETWEEN i.PomHlasOd AND i.PomHlasDo)
-   OR (i.TypHlas = '1' AND p.DatUdal BETWEEN DATE(i.PomHlasOd) AND DATE(i.PomHlasDo)
-       AND (i.KodUdal = '' OR k.Kod = i.KodUdal))
+WHERE p.Farma_ID = (SELECT f.Farma_ID FROM FarlLic f WHERE f.CisFarmy = (SELECT CisFarmy FROM irpar LIMIT 1))
+  AND (((SELECT TypHlas FROM irpar LIMIT 1) = '0'
+        AND p.DatumEvid BETWEEN (SELECT PomHlasOd FROM irpar LIMIT 1) AND (SELECT PomHlasDo FROM irpar LIMIT 1))
+    OR ((SELECT TypHlas FROM irpar LIMIT 1) = '1'
+        AND p.DatUdal BETWEEN (SELECT DATE(PomHlasOd) FROM irpar LIMIT 1) AND (SELECT DATE(PomHlasDo) FROM irpar LIMIT 1)
+        AND (SELECT COALESCE(KodUdal, '') FROM irpar LIMIT 1) IN ('', k.Kod)))
 ORDER BY p.DatUdal, p.id_pohybu;

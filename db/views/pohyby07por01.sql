@@ -8,16 +8,16 @@ SET NAMES utf8mb4;
 -- ICO_RC, the holder's IČO. DatumUdalosti is the event date as a date, for the printed list.
 -- No lines when irpar names no own farm.
 --
--- The numbering ranks only Poradie (unique in pohyby06por01) and is joined back by it, and the
--- header values are one-row subqueries the server evaluates once: the wide lines are sorted
--- once, for the final order, and never staged in a temporary table of their own.
+-- riadok is the number pohyby06por01 gave each line as it was written in Poradie order, and the
+-- header values are one-row subqueries the server evaluates once: the lines are read once,
+-- with no ranking and no join back.
 CREATE OR REPLACE VIEW pohyby07por01 AS
 SELECT o.id_pohybu, o.Farma_id, o.vlastnik_id, o.REG_CISLO, o.STAT, o.REG_CISLO_ZV, o.UDALOST, o.TypUdalosti,
        o.PreHlasenie, o.EU, o.DATUM_UD, o.STAT_MATKA, o.REG_CISLO_MATKA, o.STAT_OTEC, o.REG_CISLO_OTEC,
        o.PLEMENO_1, o.PLEMENO_2, o.PLEMENO_3, o.PLEMENO_4, o.KRV, o.DruhProd, o.Poradie,
-       n.riadok,
-       (n.riadok - 1) DIV (SELECT RiadkovHlasenia FROM formularecehz) + 1 AS list,
-       (n.riadok - 1) MOD (SELECT RiadkovHlasenia FROM formularecehz) + 1 AS cislo_riadku,
+       o.riadok,
+       (o.riadok - 1) DIV (SELECT RiadkovHlasenia FROM formularecehz) + 1 AS list,
+       (o.riadok - 1) MOD (SELECT RiadkovHlasenia FROM formularecehz) + 1 AS cislo_riadku,
        DATE_FORMAT(CURDATE(), '%d. %m. %Y') AS datum,
        (SELECT 1 + COUNT(DISTINCT z.KOD) FROM hlaszmien z
         WHERE z.Farma_id = (SELECT f.Farma_ID FROM (SELECT CisFarmy FROM irpar LIMIT 1) i
@@ -25,6 +25,5 @@ SELECT o.id_pohybu, o.Farma_id, o.vlastnik_id, o.REG_CISLO, o.STAT, o.REG_CISLO_
        (SELECT f.DrICO FROM (SELECT CisFarmy FROM irpar LIMIT 1) i JOIN FarlLic f ON f.CisFarmy = i.CisFarmy) AS ICO_RC,
        STR_TO_DATE(o.DATUM_UD, '%d      %m      %y') AS DatumUdalosti
 FROM pohyby06por01 o
-JOIN (SELECT Poradie, ROW_NUMBER() OVER (ORDER BY Poradie) AS riadok FROM pohyby06por01) n ON n.Poradie = o.Poradie
 WHERE EXISTS (SELECT 1 FROM (SELECT CisFarmy FROM irpar LIMIT 1) i JOIN FarlLic f ON f.CisFarmy = i.CisFarmy)
-ORDER BY o.Poradie;
+ORDER BY o.riadok;

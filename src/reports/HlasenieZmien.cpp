@@ -38,8 +38,14 @@ StavHlasenia HlasenieZmien::stav(int farmaId)
 
 void HlasenieZmien::priprav(const ObdobieHlasenia &obdobie)
 {
-    for (const SqlPrikaz &prikaz : PrikazyHlasenia::priprava(obdobie))
-        m_dm.vykonaj(prikaz);
+    try {
+        for (const SqlPrikaz &prikaz : PrikazyHlasenia::priprava(obdobie))
+            m_dm.vykonaj(prikaz);
+    } catch (const SqlChyba &) {
+        // no later table of the connection may be created with the working tables' engine
+        m_dm.vykonaj(PrikazyHlasenia::predvolenyStroj());
+        throw;
+    }
 }
 
 QList<QSqlRecord> HlasenieZmien::pripraveneRiadky()

@@ -29,8 +29,8 @@ const QString kKandidati = QStringLiteral(
     "p.UDALOST <> '97' AND p.UDALOST <> '88' AND p.UDALOST <> '71' AND p.UDALOST <> '72'  AND p.UDALOST <> '73' AND "
     "p.UDALOST <> '74' ; ");
 
-// Main lines and the second lines of former ear tags, in report order; a second line reports
-// no event of its own.
+// Main lines and the second lines of former ear tags, written in report order, so that the
+// table numbers them as they come; a second line reports no event of its own.
 const QString kPoradie = QStringLiteral(
     "INSERT INTO pohyby06por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, "
     "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, PLEMENO_2, PLEMENO_3, "
@@ -73,7 +73,17 @@ QList<SqlPrikaz> PrikazyHlasenia::priprava(const ObdobieHlasenia &obdobie)
             prikaz(QStringLiteral("TRUNCATE pohyby06por01; ")),
             prikaz(kPametPreZjednotenie + kPoradie),
             prikaz(QStringLiteral("DROP TABLE IF EXISTS Pohyby07Por02")),
-            prikaz(QStringLiteral("CREATE TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01"))};
+            // Pohyby07Por02 is a working table, only read once written, that no transaction has to
+            // undo: Aria takes its rows at a fraction of InnoDB's cost. The engine is the
+            // connection's for this one statement, whose text stays as it is.
+            prikaz(QStringLiteral("SET SESSION default_storage_engine = Aria")),
+            prikaz(QStringLiteral("CREATE TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01")),
+            predvolenyStroj()};
+}
+
+SqlPrikaz PrikazyHlasenia::predvolenyStroj()
+{
+    return prikaz(QStringLiteral("SET SESSION default_storage_engine = DEFAULT"));
 }
 
 SqlPrikaz PrikazyHlasenia::zapisDoHlaszmien()

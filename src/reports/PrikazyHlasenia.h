@@ -16,6 +16,9 @@ extern const QString ADOQueryHlasenieSql;
 SqlPrikaz nastavFarmu(const QString &cisFarmy);
 // "Nastavenie OK": the parameters into irpar, then the working tables stage by stage.
 QList<SqlPrikaz> priprava(const ObdobieHlasenia &obdobie);
+// The server's engine for new tables back on the connection; the preparation ends with it and
+// it is run when the preparation fails halfway.
+SqlPrikaz predvolenyStroj();
 // A confirmed report: its rows into hlaszmien, then the farm's last-report period when the
 // flags move it (ulozeneHlasDo: FarlLic.HlasDo as it is now).
 SqlPrikaz zapisDoHlaszmien();

@@ -118,7 +118,9 @@ private slots:
         const int naListe = riadkovNaListe(dm(), "RiadkovHlasenia");
         for (int i = 1; i <= naListe + 1; ++i)
             pridaj(dm(), {kNarodenie, cislo(i), QStringLiteral("2026-03-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))});
-        HlasenieZmien(dm()).priprav(obdobie(0, "2026-03-01 00:00:00", "2026-03-31 23:59:59"));
+        // a repeated preparation numbers its lines anew
+        for (int priprava = 0; priprava < 2; ++priprava)
+            HlasenieZmien(dm()).priprav(obdobie(0, "2026-03-01 00:00:00", "2026-03-31 23:59:59"));
         const QList<QSqlRecord> riadky = HlasenieZmien(dm()).pripraveneRiadky();
         QCOMPARE(riadky.size(), naListe + 1);
         QDate predosly;
@@ -131,6 +133,33 @@ private slots:
             QVERIFY2(!predosly.isValid() || predosly <= datum, "lines follow the event date");
             predosly = datum;
         }
+    }
+
+    void pripravaVratiStrojSpojenia_data()
+    {
+        QTest::addColumn<bool>("zlyha");
+        QTest::newRow("príprava prebehne") << false;
+        QTest::newRow("tabuľka hlásenia sa nedá vytvoriť") << true;
+    }
+
+    // Tables the connection creates later get the server's engine again, even after a failure.
+    void pripravaVratiStrojSpojenia()
+    {
+        QFETCH(bool, zlyha);
+        pridaj(dm(), {kNarodenie, cislo(1), "2026-03-05"});
+        const QString predvoleny = jednaHodnota(dm(), QStringLiteral("SELECT @@GLOBAL.default_storage_engine"));
+        if (zlyha)
+            dm().vykonaj(QStringLiteral("CREATE VIEW Pohyby07Por02 AS SELECT 1 AS stlpec"));
+        bool chyba = false;
+        try {
+            HlasenieZmien(dm()).priprav(obdobie(0, "2026-03-01 00:00:00", "2026-03-31 23:59:59"));
+        } catch (const SqlChyba &) {
+            chyba = true;
+        }
+        if (zlyha)
+            dm().vykonaj(QStringLiteral("DROP VIEW Pohyby07Por02"));
+        QCOMPARE(chyba, zlyha);
+        QCOMPARE(jednaHodnota(dm(), QStringLiteral("SELECT @@SESSION.default_storage_engine")), predvoleny);
     }
 
     void hlavickaADatumy()
