@@ -1,5 +1,6 @@
 #include "core/DatabaseCreator.h"
 
+#include "core/AktualizaciaSchemy.h"
 #include "core/Cesty.h"
 #include "core/ProcessRunner.h"
 #include "core/RelaciaServera.h"
@@ -22,22 +23,6 @@ Vysledok klient(const AdresaServera &adresa, const QStringList &dalsie, const QS
     return ProcessRunner::spusti(QStringLiteral("mariadb"), argumenty, stdinSubor);
 }
 
-QString hodnota(const AdresaServera &adresa, const QString &sql)
-{
-    const Vysledok v = klient(adresa, {QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
-                                       QStringLiteral("--execute=%1").arg(sql)});
-    if (!v.uspech())
-        throw ServerChyba(v.chyba());
-    return v.vystup.trimmed();
-}
-
-void prikaz(const AdresaServera &adresa, const QString &sql)
-{
-    const Vysledok v = klient(adresa, {QStringLiteral("--execute=%1").arg(sql)});
-    if (!v.uspech())
-        throw ServerChyba(v.chyba());
-}
-
 void overSubory(const QStringList &subory)
 {
     for (const QString &subor : subory)
@@ -49,16 +34,38 @@ void overSubory(const QStringList &subory)
 
 } // namespace
 
+QString DatabaseCreator::hodnota(const AdresaServera &adresa, const QString &sql)
+{
+    const Vysledok v = klient(adresa, {QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                                       QStringLiteral("--execute=%1").arg(sql)});
+    if (!v.uspech())
+        throw ServerChyba(v.chyba());
+    return v.vystup.trimmed();
+}
+
+void DatabaseCreator::prikaz(const AdresaServera &adresa, const QString &sql)
+{
+    const Vysledok v = klient(adresa, {QStringLiteral("--execute=%1").arg(sql)});
+    if (!v.uspech())
+        throw ServerChyba(v.chyba());
+}
+
+QStringList DatabaseCreator::pohlady()
+{
+    const QDir priecinok(Cesty::zdielaneSubory() + QStringLiteral("/db/views"));
+    QStringList subory;
+    for (const QString &pohlad : priecinok.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        subory << priecinok.filePath(pohlad);
+    return subory;
+}
+
 QStringList DatabaseCreator::skripty(bool ovce)
 {
     const QString db = Cesty::zdielaneSubory() + QStringLiteral("/db/");
     const QString druh = db + (ovce ? QStringLiteral("ovce/") : QStringLiteral("kozy/"));
-    QStringList subory{db + QStringLiteral("schema.sql")};
-    const QDir pohlady(db + QStringLiteral("views"));
-    for (const QString &pohlad : pohlady.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        subory << pohlady.filePath(pohlad);
-    return subory + QStringList{db + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("ciselniky.sql"),
-                                db + QStringLiteral("farmy.sql"), druh + QStringLiteral("farllic.sql")};
+    return QStringList{db + QStringLiteral("schema.sql")} + pohlady()
+           + QStringList{db + QStringLiteral("ciselniky.sql"), druh + QStringLiteral("ciselniky.sql"),
+                         db + QStringLiteral("farmy.sql"), druh + QStringLiteral("farllic.sql")};
 }
 
 bool DatabaseCreator::existuje(const AdresaServera &adresa, const QString &databaza)
@@ -84,6 +91,7 @@ void DatabaseCreator::zalozZnova(const AdresaServera &adresa, const QString &dat
     try {
         for (const QString &subor : subory)
             spustiSkript(adresa, databaza, subor);
+        AktualizaciaSchemy::zapisAktualnu(adresa, databaza);
         prikaz(adresa, QStringLiteral("DROP TABLE `%1`.`%2`").arg(databaza, kZnackaZakladania));
     } catch (const ServerChyba &) {
         prikaz(adresa, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(databaza));

@@ -1,5 +1,6 @@
 #include "core/TDataModuleHlavny.h"
 
+#include "core/AktualizaciaSchemy.h"
 #include "core/Cesty.h"
 #include "core/DatabaseCreator.h"
 #include "core/IniFile.h"
@@ -127,6 +128,7 @@ void TDataModuleHlavny::otvorSpojenie()
         // Checked before the species' database is created on the server.
         overNastavenieServera();
         DatabaseCreator::zalozAkChyba(m_adresa, m_druh.databaza, m_druh.ovce);
+        AktualizaciaSchemy::aktualizuj(m_adresa, m_druh.databaza);
         vykonaj(QStringLiteral("USE `%1`").arg(m_druh.databaza));
     } catch (...) {
         zatvorSpojenie();

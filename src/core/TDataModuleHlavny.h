@@ -35,9 +35,9 @@ public:
     AdresaServera adresa() const { return m_adresa; }
 
     // Refuses a bad [databaza] configuration, starts the private server when the configuration
-    // names none, opens the connection, refuses a server whose lower_case_table_names is not 1
-    // and creates the species' database on first use. Throws ServerChyba or SqlChyba, having
-    // stopped a private server this call started.
+    // names none, opens the connection, refuses a server whose lower_case_table_names is not 1,
+    // creates the species' database on first use and brings an earlier release's up to date.
+    // Throws ServerChyba or SqlChyba, having stopped a private server this call started.
     void otvorSpojenie();
     bool jeOtvorene() const;
     // Closes the connection; the private server stops when no other copy of the program uses it.
