@@ -115,19 +115,23 @@ void kontrolaNeregistrovaneho(const UdalostPrisunu &udalost, VysledokKontrolyZvi
         vysledok.pohlavie = PohlavieSamica;
 }
 
-// The animal found last is on an own farm, where it cannot arrive again.
-QString uzPrisunute(TDataModuleHlavny &dm)
+QString cisloFarmyZvierata(TDataModuleHlavny &dm)
 {
-    const QString cisFarmy = dm.CisloVlastnejFarmy(dm.ADOQueryZviera().value(QStringLiteral("Farma_ID")));
+    return dm.CisloVlastnejFarmy(dm.ADOQueryZviera().value(QStringLiteral("Farma_ID")));
+}
+
+// The animal found last is on an own farm, where it cannot arrive again.
+QString uzPrisunute(const QString &cisFarmy)
+{
     return QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy + QStringLiteral(". Nemôžem ho prisunuť!");
 }
 
 void kontrolaNaVlastnejFarme(TDataModuleHlavny &dm, const UdalostPrisunu &udalost, VysledokKontrolyZvierata &vysledok)
 {
     const QSqlRecord riadok = dm.ADOQueryZviera();
-    const QString cisFarmy = dm.CisloVlastnejFarmy(riadok.value(QStringLiteral("Farma_ID")));
+    const QString cisFarmy = cisloFarmyZvierata(dm);
     if (!jeOprava(udalost.kategoria)) {
-        vysledok.chyba = uzPrisunute(dm);
+        vysledok.chyba = uzPrisunute(cisFarmy);
         return;
     }
     if (vysledok.stav != StavRegistra::NaAktualnejFarme) {
@@ -218,7 +222,7 @@ VysledokKontrolyZvierata KontrolaZvierataOpravy(TDataModuleHlavny &dm, const TPr
     if (vysledok.stav == StavRegistra::NieJeVRegistri)
         vysledok.pohlavie = ImplikovanePohlavie(udalost.kod) == PohlavieSamec ? PohlavieSamec : PohlavieSamica;
     else if (vysledok.stav != StavRegistra::NaZiadnejFarme)
-        vysledok.chyba = uzPrisunute(dm);
+        vysledok.chyba = uzPrisunute(cisloFarmyZvierata(dm));
     else if (rezim == RezimKontroly::Odchod)
         vysledok.zRegistra = zviera(dm.ADOQueryZviera());
     return vysledok;

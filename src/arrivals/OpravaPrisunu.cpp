@@ -4,24 +4,6 @@
 #include "core/KodyUdalosti.h"
 #include "core/TDataModuleHlavny.h"
 
-QDateTime KoniecHlasenia(TDataModuleHlavny &dm, int farmaId)
-{
-    SqlPrikaz prikaz(QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID=:pFarma"));
-    prikaz.nastav(QStringLiteral("pFarma"), farmaId);
-    QSqlQuery q = dm.dotaz(prikaz);
-    return q.next() ? q.value(QStringLiteral("HlasDo")).toDateTime() : QDateTime();
-}
-
-bool JeHlaseny(const QDateTime &koniecHlasenia, const QDateTime &datumEvid)
-{
-    return koniecHlasenia.isValid() && koniecHlasenia > datumEvid;
-}
-
-bool ZmenaVyzadujeOtazku(const QDateTime &koniecHlasenia, const QDateTime &datumEvid)
-{
-    return koniecHlasenia.isValid() && koniecHlasenia >= datumEvid;
-}
-
 QList<SqlPrikaz> OpravaPrisunu::prikazyZmeny(const TPrisun &prisun, const ZaznamenanyPrisun &zaznam,
                                               const StavOpravy &stav)
 {
@@ -62,9 +44,10 @@ std::optional<SqlPrikaz> OpravaPrisunu::prikazDruhuProdukcie(const TPrisun &pris
 // Looked up by the recorded date: the row was written with it.
 std::optional<int> OpravaPrisunu::riadokDruhuProdukcie(const ZaznamenanyPrisun &zaznam, const KlucZvierata &zviera)
 {
-    SqlPrikaz prikaz(QStringLiteral("SELECT * from pohyby where Id_pohybu > :pId and udal_id = 10 and datudal = :pDatum "
+    SqlPrikaz prikaz(QStringLiteral("SELECT * from pohyby where Id_pohybu > :pId and udal_id = :pUdal and datudal = :pDatum "
                                     "and zvstat = :pStat and jccehz = :pCislo"));
     prikaz.nastav(QStringLiteral("pId"), zaznam.idPohybu);
+    prikaz.nastav(QStringLiteral("pUdal"), UdalId::DruhProdukcie);
     prikaz.nastav(QStringLiteral("pDatum"), zaznam.datUdal);
     prikaz.nastav(QStringLiteral("pStat"), zviera.stat);
     prikaz.nastav(QStringLiteral("pCislo"), zviera.cislo);

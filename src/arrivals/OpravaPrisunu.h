@@ -3,6 +3,7 @@
 #include "arrivals/PrikazyPrisunu.h"
 #include "arrivals/UdalostPrisunu.h"
 #include "core/CisloZvierata.h"
+#include "core/PrikazyPohybov.h"  // KoniecHlasenia, JeHlaseny, ZmenaVyzadujeOtazku
 #include "core/Zaznamy.h"
 
 #include <QDateTime>
@@ -27,13 +28,6 @@ struct StavOpravy
     KlucZvierata zaznamenaneZviera;   // of the recorded arrival
     bool zmeneneCislo = false;
 };
-
-// The last reported period of the farm (FarlLic.HlasDo), null before the first report.
-QDateTime KoniecHlasenia(TDataModuleHlavny &dm, int farmaId);
-// The arrival is marked as reported once the period ended after its registration; a change
-// asks first also when the period ended at that very moment.
-bool JeHlaseny(const QDateTime &koniecHlasenia, const QDateTime &datumEvid);
-bool ZmenaVyzadujeOtazku(const QDateTime &koniecHlasenia, const QDateTime &datumEvid);
 
 // Changes or cancels a recorded arrival of the farm, each action in one transaction; the
 // register ends as a right first entry would have left it.

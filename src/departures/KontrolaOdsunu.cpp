@@ -6,7 +6,6 @@
 #include "departures/FarmaOdsunu.h"
 #include "departures/KontrolaRusenia.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,11 +16,6 @@ using Zlyhanie = std::optional<ZlyhanieOdsunu>;
 ZlyhanieOdsunu chyba(const QString &text, std::optional<PoleOdsunu> pole = std::nullopt)
 {
     return {{ChybovaSpravaOdsunu(text)}, pole};
-}
-
-bool jeKod(const QString &kod, std::initializer_list<const char *> kody)
-{
-    return std::ranges::any_of(kody, [&kod](const char *k) { return kod == QLatin1String(k); });
 }
 
 // Whole years between the two dates, in either direction, as days over 365.25 truncated.
@@ -85,7 +79,7 @@ KontrolaOdsunu::Vysledok KontrolaOdsunu::skontroluj(const ZadanieOdsunu &zadanie
     const QDate najneskor = m_kontext.dnes.addDays(zadanie.automatickyPrisun ? 3 : 0);
     if ((v.zlyhanie = kontrolaDatumuOdsunu(odsun.DatUdal, najneskor)))
         return v;
-    if (jeKod(kod, {"00", "93"}))
+    if (JeKod(kod, {"00", "93"}))
         v.prijimajucaFarma = vlastnaFarma(odsun.POCisFarmy);
     return v;
 }

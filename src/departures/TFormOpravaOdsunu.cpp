@@ -3,6 +3,7 @@
 #include "core/AktualnaFarma.h"
 #include "core/CisloZvierata.h"
 #include "core/KodyUdalosti.h"
+#include "core/PrikazyPohybov.h"
 #include "core/TDataModuleHlavny.h"
 #include "departures/OknoOdsunu.h"
 #include "departures/UlozenieOpravy.h"
@@ -30,7 +31,7 @@ namespace {
 
 const QString ZoznamOdsunovSql = QStringLiteral(
     "SELECT * FROM  pohyby p, kodudal k WHERE p.udal_id = k.udal_id AND k.typ = 'O' AND p.farma_id = :Farma AND "
-    "(NOT(:pVyberDatumu) OR ((DatUdal>=:pDatumOd) AND (DatUdal<=:pDatumDo))) ORDER BY ");
+    "(NOT(:pVyberDatumu) OR ((DatUdal>=:pDatumOd) AND (DatUdal<=:pDatumDo))) ORDER BY :pTriedenie");
 // By the items of "Usporiadať podľa".
 const QStringList Triedenia{QStringLiteral("ZvStat,JCCEHZ,DatUdal"), QStringLiteral("DatUdal,ZvStat,JCCEHZ"),
                             QStringLiteral("DatumEvid DESC")};
@@ -155,10 +156,7 @@ void TFormOpravaOdsunu::FormShow()
     try {
         otvorCiselniky();
         otvorZoznam();
-        SqlPrikaz farma(QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID=:pFarma"));
-        farma.nastav(QStringLiteral("pFarma"), AktualnaFarmaId);
-        if (QSqlQuery q = m_dm.dotaz(farma); q.next())
-            m_hlasDo = q.value(QStringLiteral("HlasDo")).toDateTime();
+        m_hlasDo = KoniecHlasenia(m_dm, AktualnaFarmaId);
     } catch (const SqlChyba &chyba) {
         MessageService::chyba(chyba.text(), {}, this);
     }
@@ -186,7 +184,8 @@ void TFormOpravaOdsunu::otvorCiselniky()
 
 void TFormOpravaOdsunu::otvorZoznam()
 {
-    SqlPrikaz prikaz(ZoznamOdsunovSql + m_triedenie);
+    SqlPrikaz prikaz(ZoznamOdsunovSql);
+    prikaz.nastavStlpec(QStringLiteral("pTriedenie"), m_triedenie, Triedenia);
     const bool filter = CheckBoxZapnuty->isChecked();
     prikaz.nastav(QStringLiteral("Farma"), AktualnaFarmaId);
     prikaz.nastav(QStringLiteral("pVyberDatumu"), filter);
@@ -214,8 +213,9 @@ void TFormOpravaOdsunu::NacitajOdsun()
     const int id = hodnota("id_pohybu").toInt();
     if (id == m_povodny.id)
         return;
-    const bool hlaseny = m_hlasDo.isValid() && m_hlasDo > hodnota("DatumEvid").toDateTime();
-    LabelUzHlasene->setText(hlaseny ? QStringLiteral("Odsun už bol hlásený do CEHZ, nemali by ste robiť zmeny !") : QString());
+    LabelUzHlasene->setText(JeHlaseny(m_hlasDo, hodnota("DatumEvid").toDateTime())
+                                ? QStringLiteral("Odsun už bol hlásený do CEHZ, nemali by ste robiť zmeny !")
+                                : QString());
     m_udalost = m_udalosti.podlaId(hodnota("Udal_ID").toInt()).value_or(UdalostOdsunu{});
     try {
         m_povodny = UlozenieOpravy(m_dm, AktualnaFarmaId, m_aktualnaFarma.AktualnaCisFarmy()).nacitaj(id);
@@ -279,7 +279,7 @@ void TFormOpravaOdsunu::ButtonVyhladajClick()
 bool TFormOpravaOdsunu::mozeMenitHlaseny()
 {
     const int riadok = aktualnyRiadok();
-    if (!m_hlasDo.isValid() || riadok < 0 || m_hlasDo < m_odsuny->hodnota(riadok, QStringLiteral("DatumEvid")).toDateTime())
+    if (riadok < 0 || !ZmenaVyzadujeOtazku(m_hlasDo, m_odsuny->hodnota(riadok, QStringLiteral("DatumEvid")).toDateTime()))
         return true;
     return MessageService::otazka(
         QStringLiteral("Odsun už bol hlásený do CEHZ. Opravu hláseného odsunu by si mal robiť pohybom rušenie.... Ak "

@@ -109,7 +109,7 @@ private:
     bool obsluzOdchod(QObject *objekt);
     QWidget *pole(PoleOdsunu pole) const;
     void zobrazZlyhanie(const ZlyhanieOdsunu &zlyhanie);
-    // JeHlaseny: a departure registered within the reported period is changed only on Yes.
+    // A departure registered within the reported period is changed only on Yes.
     bool mozeMenitHlaseny();
     void oznamVysledok(const QString &sprava, const QString &spravaPrisunu, bool vlastnaFarma, bool prisunNenajdeny);
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 class TDataModuleHlavny;
@@ -17,6 +19,12 @@ struct UdalostOdsunu
     QString kategoria;  // PreEdit
     QString poznamka;   // copied into the movement row
 };
+
+// Whether the event code is one of the codes.
+inline bool JeKod(const QString &kod, std::initializer_list<const char *> kody)
+{
+    return std::ranges::any_of(kody, [&kod](const char *k) { return kod == QLatin1String(k); });
+}
 
 class ZoznamUdalostiOdsunu
 {

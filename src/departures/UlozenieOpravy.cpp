@@ -9,11 +9,6 @@
 
 namespace {
 
-bool jeKod(const QString &kod, std::initializer_list<const char *> kody)
-{
-    return std::ranges::any_of(kody, [&kod](const char *k) { return kod == QLatin1String(k); });
-}
-
 QDate datumAleboPrazdny(const QVariant &hodnota)
 {
     const QDate datum = hodnota.toDate();
@@ -50,7 +45,7 @@ PovodnyOdsun UlozenieOpravy::nacitaj(int id) const
     p.odsun.Zviera.JCCEHZ = text("JCCEHZ");
     p.odsun.Zviera.Vlastnik_ID = q.value(QStringLiteral("Vlastnik_ID")).toInt();
     p.datumUhynu = datumAleboPrazdny(q.value(QStringLiteral("DatUh")));
-    if (jeKod(text("kod"), {"00", "93"}))
+    if (JeKod(text("kod"), {"00", "93"}))
         p.vlastnaFarma = q.value(QStringLiteral("lic_farma_id")).toInt();
     return p;
 }
@@ -94,7 +89,7 @@ UlozenieOpravy::Vysledok UlozenieOpravy::uloz(const PovodnyOdsun &povodny, const
     const TOdsun &odsun = oprava.odsun;
     const TZviera &zviera = odsun.Zviera;
     const TZviera &povodne = povodny.odsun.Zviera;
-    const QDate datumUhynu = jeKod(oprava.udalost.kod, {"41", "51", "61"}) ? odsun.DatUdal : oprava.datumUhynu;
+    const QDate datumUhynu = JeKod(oprava.udalost.kod, {"41", "51", "61"}) ? odsun.DatUdal : oprava.datumUhynu;
     const std::optional<int> idPrisunu = automatickyPrisun(povodny);
     const int novaFarma = oprava.prijimajucaFarma;
     QString poznamkaPrisunu;

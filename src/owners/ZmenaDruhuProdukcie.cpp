@@ -29,10 +29,10 @@ QList<SqlPrikaz> ZmenaDruhuProdukcie::prikazy(const UdajeZmenyDruhu &udaje, cons
     const QString stat = polozka.left(2);
     const QString cislo = polozka.mid(3, 12);
     SqlPrikaz pohyb(QStringLiteral("INSERT INTO pohyby (farma_id, udal_id, datudal,     zvstat, jccehz, druhprod, "
-                                   "poznamka, datumevid) VALUES (:pFarma,    %1,    :pDatum,    :pStat,    :pCislo,    "
-                                   ":pKod,    :pPoznamka,    now())")
-                        .arg(UdalId::DruhProdukcie));
+                                   "poznamka, datumevid) VALUES (:pFarma,    :pUdal,    :pDatum,    :pStat,    :pCislo,    "
+                                   ":pKod,    :pPoznamka,    now())"));
     pohyb.nastav(QStringLiteral("pFarma"), udaje.farmaId);
+    pohyb.nastav(QStringLiteral("pUdal"), UdalId::DruhProdukcie);
     pohyb.nastav(QStringLiteral("pDatum"), udaje.datum);
     pohyb.nastav(QStringLiteral("pStat"), stat);
     pohyb.nastav(QStringLiteral("pCislo"), cislo);

@@ -3,9 +3,8 @@
 #include "core/Cesty.h"
 #include "core/IniFile.h"
 #include "core/TDataModuleHlavny.h"
-#include "reports/ChybaZostavy.h"
+#include "reports/SuborVystupu.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -111,7 +110,5 @@ QByteArray ObalkaXml::text(const DokumentCehz &dokument, const QString &adresaDt
 
 void ObalkaXml::zapis(const DokumentCehz &dokument, const QString &adresaDtd, const QString &subor)
 {
-    QFile f(subor);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text(dokument, adresaDtd)) < 0 || !f.flush())
-        throw ChybaZostavy(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(subor, f.errorString()));
+    ZapisSuborVystupu(subor, text(dokument, adresaDtd));
 }

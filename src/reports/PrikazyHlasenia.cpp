@@ -94,7 +94,7 @@ SqlPrikaz PrikazyHlasenia::zapisDoHlaszmien()
 std::optional<SqlPrikaz> PrikazyHlasenia::posunObdobia(const ObdobieHlasenia &obdobie, int farmaId,
                                                        const QDateTime &ulozeneHlasDo)
 {
-    const QString farma = SqlText::text(QString::number(farmaId));
+    const QString farma = SqlText::cislo(farmaId);
     if (obdobie.pokracuje && obdobie.posuva)
         return prikaz(QStringLiteral("UPDATE FarlLic SET HlasOd =  %1, HlasDo =  %2 WHERE farma_id = %3; ")
                           .arg(cas(obdobie.od), cas(obdobie.po), farma));

@@ -12,13 +12,13 @@
 #include "reports/PrikazyHlasenia.h"
 #include "reports/ReportEngine.h"
 #include "reports/RiadkyNaVystup.h"
+#include "reports/SuborVystupu.h"
 #include "widgets/MriezkaDotazu.h"
 #include "widgets/PoleDatumu.h"
 #include "widgets/SkupinaPrepinacov.h"
 #include "widgets/ZoznamCiselnika.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -223,8 +223,7 @@ bool TFormHlasenie::vytvorSubor(const QList<QSqlRecord> &riadky)
     const QString priecinok = priecinokVystupu() + u'/';
     const QString meno = DokumentHlasenia::menoSuboru(m_farma.AktualnaCisFarmy(), dnes);
     try {
-        if (!QDir().mkpath(priecinok))
-            throw ChybaZostavy(QStringLiteral("Adresár %1 sa nedá vytvoriť.").arg(priecinok));
+        VytvorPriecinokVystupu(priecinok);
         ObalkaXml::zapis(DokumentHlasenia::zostav(m_farma.AktualnaCisFarmy(), dnes, riadky),
                          ObalkaXml::adresaDtd(DokumentCehz::Typ::Z), priecinok + meno);
     } catch (const ChybaZostavy &chyba) {

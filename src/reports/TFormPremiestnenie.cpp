@@ -10,6 +10,7 @@
 #include "reports/ReportEngine.h"
 #include "reports/RiadkyNaVystup.h"
 #include "reports/SuborPrijimajucejFarmy.h"
+#include "reports/SuborVystupu.h"
 #include "widgets/MriezkaDotazu.h"
 #include "widgets/OdchodZPola.h"
 #include "widgets/PoleDatumu.h"
@@ -18,8 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -29,12 +28,6 @@ namespace {
 
 const QString kNadpis = QStringLiteral("Doklad premiestnenia ...");
 const QString kReport = QStringLiteral("ReportPresuny");
-
-void vytvorPriecinok(const QString &priecinok)
-{
-    if (!QDir().mkpath(priecinok))
-        throw ChybaZostavy(QStringLiteral("Adresár %1 sa nedá vytvoriť.").arg(priecinok));
-}
 
 } // namespace
 
@@ -233,7 +226,7 @@ bool TFormPremiestnenie::vytvorDokladCehz(const QSqlRecord &prvy, const QList<QS
     const QString cisFarmy = m_farma.AktualnaCisFarmy();
     const QString meno = DokumentPremiestnenia::menoSuboru(cisFarmy, m_denDokladu, prvy);
     try {
-        vytvorPriecinok(priecinok);
+        VytvorPriecinokVystupu(priecinok);
         ObalkaXml::zapis(DokumentPremiestnenia::zostav(cisFarmy, m_denDokladu, riadky),
                          ObalkaXml::adresaDtd(DokumentCehz::Typ::P), priecinok + meno);
     } catch (const ChybaZostavy &chyba) {
@@ -262,11 +255,8 @@ void TFormPremiestnenie::vytvorSuborPreFarmu(const QSqlRecord &prvy)
         meno = SuborPrijimajucejFarmy::menoSuboru(posledne.value(QStringLiteral("ZDROJ_REG_CISLO")).toString(),
                                                   posledne.value(QStringLiteral("CIEL_REG_CISLO")).toString(),
                                                   DokumentPremiestnenia::ico(prvy), m_denDokladu, m_dm.ovce());
-        vytvorPriecinok(priecinok);
-        QFile subor(priecinok + meno);
-        if (!subor.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || subor.write(SuborPrijimajucejFarmy::text(hlavicka, zvierata)) < 0 || !subor.flush())
-            throw ChybaZostavy(subor.errorString());
+        VytvorPriecinokVystupu(priecinok);
+        ZapisSuborVystupu(priecinok + meno, SuborPrijimajucejFarmy::text(hlavicka, zvierata));
     } catch (const std::exception &) {
         MessageService::informacia(QStringLiteral(" Súbor pre farmu, kde sa zvieratá premiestňujú, nie je možné vytvoriť ! "),
                                    {}, this);
