@@ -32,51 +32,21 @@ QString TFormNovyPrisun::klucMatky() const
 
 bool TFormNovyPrisun::DBEditMatkaCisloExit()
 {
-    m_skladbaMatky = {};
-    bool prijate = true;
-    if (PanelZvierata::doplnCislo(DBLookupComboBoxMatkaStat, DBEditMatkaCislo)) {
-        try {
-            const VysledokRodica matka = KontrolaMatky(m_dm, KlucZoznamu(DBLookupComboBoxMatkaStat), DBEditMatkaCislo->text(),
-                                                       kategoria(), AktualnaFarmaId);
-            if (!matka.otazka.isEmpty()) {
-                // A mother confirmed once is not asked about again when the entry is saved.
-                if (opytaj(matka.otazka)) {
-                    m_potvrdenaMatka = klucMatky();
-                } else {
-                    DBEditMatkaCislo->setFocus();
-                    prijate = false;
-                }
-            }
-            if (!matka.chyba.isEmpty()) {
-                chybaPrisunu(matka.chyba, DBEditMatkaCislo);
-                prijate = false;
-            } else {
-                m_skladbaMatky = matka.skladba;
-                odvodPlemeno();
-            }
-        } catch (const SqlChyba &chyba) {
-            MessageService::chybaDatabazy(chyba, this);
-            prijate = false;
-        }
-    }
+    const OverenaMatka matka = OverMatku(m_dm, DBLookupComboBoxMatkaStat, DBEditMatkaCislo, kategoria(),
+                                         AktualnaFarmaId, this);
+    // A mother confirmed once is not asked about again when the entry is saved.
+    if (!matka.potvrdena.isEmpty())
+        m_potvrdenaMatka = matka.potvrdena;
+    m_skladbaMatky = matka.skladba;
+    if (matka.bezChyby)
+        odvodPlemeno();
     KontrolaMedziobdobia();
-    return prijate;
+    return matka.prijata;
 }
 
 void TFormNovyPrisun::odvodPlemeno()
 {
-    if (m_skladbaMatky.plemena[0].trimmed().isEmpty() || m_skladbaOtca.plemena[0].trimmed().isEmpty()) {
-        LabelVypocetPlemena->clear();
-        return;
-    }
-    try {
-        if (const std::optional<PlemennaSkladba> skladba = m_vypocetPlemena.vypocitaj(m_skladbaMatky, m_skladbaOtca)) {
-            m_panel->zobrazSkladbu(m_dm, *skladba);
-            LabelVypocetPlemena->setText(PlemenoVypocitanePodlaRodicov);
-        }
-    } catch (const SqlChyba &chyba) {
-        MessageService::chyba(chyba.text(), {}, this);
-    }
+    OdvodPlemeno(m_dm, m_vypocetPlemena, m_skladbaMatky, m_skladbaOtca, *m_panel, LabelVypocetPlemena, this);
 }
 
 void TFormNovyPrisun::KontrolaMedziobdobia()

@@ -149,51 +149,25 @@ bool TFormOpravaPrisunu::MaskEditDonorkaCisloExit()
 bool TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 {
     m_skladbaMatky = {};
-    if (!PanelZvierata::doplnCislo(ComboBoxMatkaStat, MaskEditMatkaCislo))
-        return true;
-    bool prijate = true;
-    try {
-        const VysledokRodica matka = KontrolaMatky(m_dm, KlucZoznamu(ComboBoxMatkaStat), MaskEditMatkaCislo->text(),
-                                                   kategoria(), AktualnaFarmaId);
-        const QString klucMatky = KlucZvierata{KlucZoznamu(ComboBoxMatkaStat), MaskEditMatkaCislo->text()}.text();
-        if (!matka.otazka.isEmpty()) {
-            if (opytaj(matka.otazka, SpravyPrisunu::NadpisNovyPrisun, QMessageBox::Question)) {
-                m_potvrdenaMatka = klucMatky;
-            } else {
-                MaskEditMatkaCislo->setFocus();
-                prijate = false;
-            }
-        }
-        if (!matka.chyba.isEmpty()) {
-            chybaPrisunu(matka.chyba, MaskEditMatkaCislo);
-            return false;
-        }
-        const QString rodicia = klucMatky + u' ' + KlucZvierata{KlucZoznamu(ComboBoxOtecStat), MaskEditOtecCislo->text()}.text();
-        LabelvypocetPlemena->clear();
-        if (rodicia == m_poslednyRodicia)
-            return prijate;
-        m_skladbaMatky = matka.skladba;
-        odvodPlemeno();
-        m_poslednyRodicia = rodicia;
-    } catch (const SqlChyba &chyba) {
-        MessageService::chybaDatabazy(chyba, this);
-        return false;
-    }
-    return prijate;
+    const OverenaMatka matka = OverMatku(m_dm, ComboBoxMatkaStat, MaskEditMatkaCislo, kategoria(), AktualnaFarmaId, this);
+    if (!matka.potvrdena.isEmpty())
+        m_potvrdenaMatka = matka.potvrdena;
+    if (!matka.bezChyby)
+        return matka.prijata;
+    const QString rodicia = KlucZvierata{KlucZoznamu(ComboBoxMatkaStat), MaskEditMatkaCislo->text()}.text() + u' '
+                            + KlucZvierata{KlucZoznamu(ComboBoxOtecStat), MaskEditOtecCislo->text()}.text();
+    LabelvypocetPlemena->clear();
+    if (rodicia == m_poslednyRodicia)
+        return matka.prijata;
+    m_skladbaMatky = matka.skladba;
+    odvodPlemeno();
+    m_poslednyRodicia = rodicia;
+    return matka.prijata;
 }
 
 void TFormOpravaPrisunu::odvodPlemeno()
 {
-    if (m_skladbaMatky.plemena[0].trimmed().isEmpty() || m_skladbaOtca.plemena[0].trimmed().isEmpty())
-        return;
-    try {
-        if (const std::optional<PlemennaSkladba> skladba = m_vypocetPlemena.vypocitaj(m_skladbaMatky, m_skladbaOtca)) {
-            m_panel->zobrazSkladbu(m_dm, *skladba);
-            LabelvypocetPlemena->setText(PlemenoVypocitanePodlaRodicov);
-        }
-    } catch (const SqlChyba &chyba) {
-        MessageService::chyba(chyba.text(), {}, this);
-    }
+    OdvodPlemeno(m_dm, m_vypocetPlemena, m_skladbaMatky, m_skladbaOtca, *m_panel, LabelvypocetPlemena, this);
 }
 
 void TFormOpravaPrisunu::zobrazZlyhanie(const ZlyhaniePrisunu &zlyhanie)
