@@ -17,8 +17,8 @@ void datumyRegistra(TextPrikazu &t, const DoplnkyOdsunu &doplnky)
         (t << QStringLiteral("   ,DatOznacenia = ")).hodnota(DatumAleboNull(*doplnky.datumOznacenia)) << QStringLiteral(" ");
 }
 
-// A and D differ only in their first pieces, and in the farm, note and flags they are given;
-// the correction's arrival I1 is D without the report flag and the cancellation mark.
+// The birth arrival and the own-farm arrival differ only in their first pieces, and in the farm,
+// note and flags they are given; the correction's new own-farm arrival is the latter without the report flag and the cancellation mark.
 SqlPrikaz prikazPrisunu(const QString &zaciatok, const QString &stlpce, const RiadokPrisunu &riadok,
                         const DoplnkyOdsunu &doplnky, bool sPriznakmi = true)
 {

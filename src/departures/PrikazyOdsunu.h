@@ -24,20 +24,20 @@ struct RiadokPrisunu
     QString rusenie;  // "X" for the arrival "97" of a departure "93"
 };
 
-// A: the birth arrival of a young animal not yet registered (automatic mode).
+// The birth arrival of a young animal not yet registered (automatic mode).
 SqlPrikaz PrikazNarodenia(const RiadokPrisunu &riadok, const DoplnkyOdsunu &doplnky);
-// B: the departure row.
+// The departure row.
 SqlPrikaz PrikazOdsunu(const TOdsun &odsun, int farmaId, const QString &poznamka, const DoplnkyOdsunu &doplnky);
-// C1: the register row moves to the receiving own farm.
+// The register row moves to the receiving own farm.
 SqlPrikaz PrikazPresunuNaVlastnuFarmu(const TZviera &zviera, int farmaId, const DoplnkyOdsunu &doplnky);
-// C2: the register row leaves the farm (automatic mode).
+// The register row leaves the farm (automatic mode).
 SqlPrikaz PrikazOdchoduZFarmy(const TZviera &zviera, const DoplnkyOdsunu &doplnky);
-// C3: registers a young animal not yet in the register.
+// Registers a young animal not yet in the register.
 SqlPrikaz PrikazRegistracie(const TZviera &zviera, int farmaId);
-// C4: the register row leaves the farm (ordinary departure); "41", "51" and "61" by the first two
+// The register row leaves the farm (ordinary departure); "41", "51" and "61" by the first two
 // characters of the event's text also store the departure date as the date of death.
 SqlPrikaz PrikazOdsunuZRegistra(const TOdsun &odsun, const QString &popisUdalosti, const DoplnkyOdsunu &doplnky);
-// D: the arrival onto the receiving own farm. Without the flags it is the correction's I1,
-// which carries no report flag and no cancellation mark.
+// The arrival onto the receiving own farm. Without the flags it is the correction's new
+// own-farm arrival, which carries no report flag and no cancellation mark.
 SqlPrikaz PrikazPrisunuNaVlastnuFarmu(const RiadokPrisunu &riadok, const DoplnkyOdsunu &doplnky,
                                       bool sPriznakmi = true);

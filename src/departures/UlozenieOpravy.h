@@ -7,7 +7,7 @@
 class TDataModuleHlavny;
 
 // Writes the correction or the deletion of one recorded departure of the farm, each in one
-// transaction that also takes back the return of the stored animal (R1) on any error, and
+// transaction that also takes back the return of the stored animal on any error, and
 // keeps the automatic arrival onto an own farm in step: inserted, rewritten or deleted. Every
 // action builds its statements afresh from what it is given.
 class UlozenieOpravy

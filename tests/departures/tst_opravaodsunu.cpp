@@ -202,19 +202,19 @@ private slots:
         QTest::addColumn<int>("farmaRegistra");
         QTest::addColumn<QStringList>("spravy");
 
-        QTest::newRow("00 na vlastnú farmu na 80: D1 vezme prísun späť, R4")
+        QTest::newRow("00 na vlastnú farmu na 80: prísun späť, zviera z vlastnej farmy")
             << true << "00" << "B00412" << "80" << "" << "CZ" << 0 << QStringList{Vlozena, PrisunOpraveny};
-        QTest::newRow("kozy: 00 na vlastnú farmu na 80: D1 vezme prísun späť, R4")
+        QTest::newRow("kozy: 00 na vlastnú farmu na 80: prísun späť, zviera z vlastnej farmy")
             << false << "00" << "B00518" << "80" << "" << "CZ" << 0 << QStringList{Vlozena, PrisunOpraveny};
-        QTest::newRow("41 na 00 na vlastnú farmu: nový prísun I1, R2")
+        QTest::newRow("41 na 00 na vlastnú farmu: nový prísun, zviera na vlastnú farmu")
             << true << "41" << "" << "00" << "B00412" << "" << FarmaB << QStringList{Vlozena, PrisunOpraveny};
-        QTest::newRow("kozy: 41 na 00 na vlastnú farmu: nový prísun I1, R2")
+        QTest::newRow("kozy: 41 na 00 na vlastnú farmu: nový prísun, zviera na vlastnú farmu")
             << false << "41" << "" << "00" << "B00518" << "" << FarmaB << QStringList{Vlozena, PrisunOpraveny};
-        QTest::newRow("00 na vlastnú farmu na inú vlastnú: U2 prepíše prísun, R3")
+        QTest::newRow("00 na vlastnú farmu na inú vlastnú: prísun prepísaný, zviera na inú farmu")
             << true << "00" << "B00412" << "00" << "S45300" << "" << FarmaC << QStringList{Vlozena, PrisunOpraveny};
-        QTest::newRow("61 na 41: R5 s dátumom úhynu")
+        QTest::newRow("61 na 41: z farmy s dátumom úhynu")
             << true << "61" << "" << "41" << "" << "" << 0 << QStringList{Vlozena};
-        QTest::newRow("00 na cudziu farmu na 40: R5 bez dátumu úhynu")
+        QTest::newRow("00 na cudziu farmu na 40: z farmy bez dátumu úhynu")
             << true << "00" << "S12345" << "40" << "" << "" << 0 << QStringList{Vlozena};
     }
 
@@ -269,7 +269,7 @@ private slots:
 
         QTest::newRow("nové zviera nie je na farme") << 0 << "1" << "61"
                                                      << "Dané zviera nie je na farme. Nemôžem ho odsunúť.";
-        QTest::newRow("nové zviera na farme: R1 vráti pôvodné") << FarmaA << "1" << "61" << "";
+        QTest::newRow("nové zviera na farme: pôvodné sa vráti") << FarmaA << "1" << "61" << "";
         QTest::newRow("dočasná farma: pohlavie nového zvieraťa neodpovedá kódu")
             << FarmaA << "2" << "72" << "Pohlavie zvieraťa neodpovedá kódu ulalosti!";
         QTest::newRow("dočasná farma: pohlavie nového zvieraťa zodpovedá kódu") << FarmaA << "1" << "72" << "";
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(stav(), pred);
     }
 
-    // R1 has already run when the departure row fails: the whole correction goes back.
+    // The stored animal is already back when the departure row fails: the whole correction goes back.
     void chybaVratiVsetkoAjR1()
     {
         zaregistruj(Zviera1);
@@ -435,7 +435,7 @@ private slots:
         QTest::addColumn<bool>("vymazanie");
         QTest::addColumn<int>("farmaRegistra");
         QTest::addColumn<QStringList>("spravy");
-        QTest::newRow("oprava na porážku: R5") << "61" << "" << false << 0 << QStringList{Vlozena, PrisunNenajdeny};
+        QTest::newRow("oprava na porážku: z farmy") << "61" << "" << false << 0 << QStringList{Vlozena, PrisunNenajdeny};
         QTest::newRow("oprava na inú vlastnú farmu: nový prísun") << "00" << "S45300" << false << FarmaC
                                                                    << QStringList{Vlozena, PrisunOpraveny, PrisunNenajdeny};
         QTest::newRow("vymazanie") << "" << "" << true << FarmaA

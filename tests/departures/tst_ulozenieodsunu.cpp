@@ -96,22 +96,22 @@ private slots:
         QTest::addColumn<QStringList>("riadky");
         QTest::addColumn<int>("farmaRegistra");  // -1 no register row
 
-        QTest::newRow("bežný odsun zvieraťa farmy: B, C4") << "61" << "" << 0 << false << FarmaA
+        QTest::newRow("bežný odsun zvieraťa farmy") << "61" << "" << 0 << false << FarmaA
                                                            << QStringList{"61 O 3"} << 0;
-        QTest::newRow("00 na vlastnú farmu: B, D, C1") << "00" << "B00412" << FarmaB << false << FarmaA
+        QTest::newRow("00 na vlastnú farmu") << "00" << "B00412" << FarmaB << false << FarmaA
                                                        << QStringList{"00 O 3", "00 P 7"} << FarmaB;
-        QTest::newRow("93 na vlastnú farmu: B, D 97, C1") << "93" << "B00412" << FarmaB << false << FarmaA
+        QTest::newRow("93 na vlastnú farmu: prísun 97") << "93" << "B00412" << FarmaB << false << FarmaA
                                                           << QStringList{"93 O 3", "97 P 7"} << FarmaB;
-        QTest::newRow("jahňa mimo registra: A, B, C3 na farmu 0") << "00" << "B12345" << 0 << true << -1
+        QTest::newRow("jahňa mimo registra: narodenie, odsun, register bez farmy") << "00" << "B12345" << 0 << true << -1
                                                                   << QStringList{"01 P 3", "00 O 3"} << 0;
-        QTest::newRow("jahňa mimo registra na vlastnú farmu: A, B, D, C3") << "00" << "B00412" << FarmaB << true << -1
+        QTest::newRow("jahňa mimo registra na vlastnú farmu") << "00" << "B00412" << FarmaB << true << -1
                                                                            << QStringList{"01 P 3", "00 O 3", "00 P 7"} << FarmaB;
-        QTest::newRow("jahňa v registri bez farmy: A, B") << "00" << "B12345" << 0 << true << 0
+        QTest::newRow("jahňa v registri bez farmy") << "00" << "B12345" << 0 << true << 0
                                                           << QStringList{"01 P 3", "00 O 3"} << 0;
-        QTest::newRow("jahňa v registri bez farmy na vlastnú farmu: A, B, D, C1") << "00" << "B00412" << FarmaB << true << 0
+        QTest::newRow("jahňa v registri bez farmy na vlastnú farmu") << "00" << "B00412" << FarmaB << true << 0
                                                                                   << QStringList{"01 P 3", "00 O 3", "00 P 7"} << FarmaB;
-        QTest::newRow("jahňa tejto farmy: B, C2") << "00" << "B12345" << 0 << true << FarmaA << QStringList{"00 O 3"} << 0;
-        QTest::newRow("jahňa tejto farmy na vlastnú farmu: B, D, C1") << "00" << "B00412" << FarmaB << true << FarmaA
+        QTest::newRow("jahňa tejto farmy") << "00" << "B12345" << 0 << true << FarmaA << QStringList{"00 O 3"} << 0;
+        QTest::newRow("jahňa tejto farmy na vlastnú farmu") << "00" << "B00412" << FarmaB << true << FarmaA
                                                                       << QStringList{"00 O 3", "00 P 7"} << FarmaB;
     }
 
